@@ -192,7 +192,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::pair<std::string, std::pair<void (*)(benchmark::State&), void (*)(benchmark::State&)>>>
+    const std::vector<
+        std::pair<std::string, std::pair<void (*)(benchmark::State&), void (*)(benchmark::State&)>>>
         operations = {
             {"StringInsert", {&dictionaryInsert<std::string>, &mapInsert<std::string>}},
             {"StringFind", {&dictionaryFind<std::string>, &mapFind<std::string>}},

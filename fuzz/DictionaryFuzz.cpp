@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* files = engine::FileUtils::getInstance();
     const char* bytes = reinterpret_cast<const char*>(data);
 
-    vexlo::TDictionary* dictionary = vexlo::TDictionary::dictionaryFromPropertyMap(files->getValueMapFromData(bytes, size));
+    vexlo::TDictionary* dictionary =
+        vexlo::TDictionary::dictionaryFromPropertyMap(files->getValueMapFromData(bytes, size));
     engine::ValueMap map;
     if (vexlo::TDictionary::dictionaryToPropertyMap(dictionary, map)) {
         files->valueMapToPropertyListText(map);
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dictionary->clone();
     dictionary->release();
 
-    vexlo::TArray* array = vexlo::TDictionary::arrayFromPropertyList(files->getValueVectorFromData(bytes, size));
+    vexlo::TArray* array =
+        vexlo::TDictionary::arrayFromPropertyList(files->getValueVectorFromData(bytes, size));
     engine::ValueVector list;
     vexlo::TDictionary::arrayToPropertyList(array, list);
     array->release();

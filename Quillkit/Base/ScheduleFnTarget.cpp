@@ -77,8 +77,8 @@ void ScheduleFnTarget::onExecute(float elapsedSeconds) {
 
 void ScheduleFnTarget::unschedule() {
     retain();
-    engine::Director::getInstance()->getScheduler()->unschedule(engine::selector(&ScheduleFnTarget::onExecute),
-                                                                 this);
+    engine::Director::getInstance()->getScheduler()->unschedule(
+        engine::selector(&ScheduleFnTarget::onExecute), this);
     leaveRegistry();
     release();
 }

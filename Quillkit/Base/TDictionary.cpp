@@ -7,15 +7,10 @@
 #include "Engine/Base/Integer.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/FileUtils.h"
-#include "Quillkit/Base/StringUtils.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
 
 namespace vexlo {
 
@@ -31,14 +26,6 @@ constexpr int propertyListArrayCapacity = 7;
 
 unsigned keyLength(const char* key) {
     return static_cast<unsigned>(std::strlen(key));
-}
-
-std::string typeNameOf(const Ref* object) {
-    const char* mangled = typeid(*object).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
 // String keys end at their first NUL, as the table hashes them.
@@ -351,13 +338,7 @@ void TDictionary::removeAllObjects() {
 TDictionary* TDictionary::clone() const {
     TDictionary* copy = create();
     for (DictElement* element : *this) {
-        const auto* clonable = dynamic_cast<const engine::Clonable*>(element->_object);
-        if (!clonable) {
-            engine::log("%s : %s", "clone",
-                        StringUtils::format("%s isn't clonable.", typeNameOf(element->_object).c_str()).c_str());
-            continue;
-        }
-        Ref* value = dynamic_cast<Ref*>(clonable->clone());
+        Ref* value = TArray::cloneElement(element->_object);
         if (!value) {
             continue;
         }

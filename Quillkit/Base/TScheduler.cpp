@@ -27,15 +27,16 @@ bool TScheduler::isMainThread() {
     return static_cast<pid_t>(syscall(SYS_gettid)) == getpid();
 }
 
-void TScheduler::scheduleSelector(engine::SelectorFunction selector, engine::Ref* target, float intervalSeconds,
-                                  bool paused) {
+void TScheduler::scheduleSelector(engine::SelectorFunction selector, engine::Ref* target,
+                                  float intervalSeconds, bool paused) {
     if (checkMainThread()) {
         mainScheduler()->schedule(selector, target, intervalSeconds, paused);
     }
 }
 
-void TScheduler::scheduleSelector(engine::SelectorFunction selector, engine::Ref* target, float intervalSeconds,
-                                  bool paused, std::uint32_t repeat, float delaySeconds) {
+void TScheduler::scheduleSelector(engine::SelectorFunction selector, engine::Ref* target,
+                                  float intervalSeconds, bool paused, std::uint32_t repeat,
+                                  float delaySeconds) {
     if (checkMainThread()) {
         mainScheduler()->schedule(selector, target, intervalSeconds, repeat, delaySeconds, paused);
     }
@@ -52,9 +53,10 @@ ScheduleFnTarget* TScheduler::scheduleFunction(const ScheduleFunction& function,
     if (!isMainThread()) {
         // The registry and the timers belong to the main thread: schedule there, before its next tick runs
         // the timers.
-        mainScheduler()->performFunctionInMainThread([function, intervalSeconds, paused, repeat, delaySeconds] {
-            scheduleFunction(function, intervalSeconds, paused, repeat, delaySeconds);
-        });
+        mainScheduler()->performFunctionInMainThread(
+            [function, intervalSeconds, paused, repeat, delaySeconds] {
+                scheduleFunction(function, intervalSeconds, paused, repeat, delaySeconds);
+            });
         return nullptr;
     }
     // The repeat-forever value gives a planned count the run count never reaches.

@@ -20,11 +20,12 @@ public:
     using ScheduleFunction = ScheduleFnTarget::ScheduleFunction;
 
     // Runs every interval until unscheduled, with no initial delay.
-    static void scheduleSelector(engine::SelectorFunction selector, engine::Ref* target, float intervalSeconds,
-                                 bool paused);
+    static void scheduleSelector(engine::SelectorFunction selector, engine::Ref* target,
+                                 float intervalSeconds, bool paused);
     // Runs repeat + 1 times, the first after delaySeconds.
-    static void scheduleSelector(engine::SelectorFunction selector, engine::Ref* target, float intervalSeconds,
-                                 bool paused, std::uint32_t repeat, float delaySeconds);
+    static void scheduleSelector(engine::SelectorFunction selector, engine::Ref* target,
+                                 float intervalSeconds, bool paused, std::uint32_t repeat,
+                                 float delaySeconds);
     static void unscheduleSelector(engine::SelectorFunction selector, engine::Ref* target);
 
     template <std::derived_from<engine::Ref> T>
@@ -42,8 +43,8 @@ public:
     }
 
     // Runs the function repeat + 1 times every interval, the first after delaySeconds.
-    static ScheduleFnTarget* scheduleFunction(const ScheduleFunction& function, float intervalSeconds, bool paused,
-                                              std::uint32_t repeat, float delaySeconds);
+    static ScheduleFnTarget* scheduleFunction(const ScheduleFunction& function, float intervalSeconds,
+                                              bool paused, std::uint32_t repeat, float delaySeconds);
     // Runs the function once, delaySeconds from now.
     static ScheduleFnTarget* scheduleFunction(const ScheduleFunction& function, float delaySeconds);
     // Runs the function once, at the next tick. The way background work hands its result to the main thread.

@@ -66,8 +66,8 @@ TEST_F(ScheduleFnTargetTest, EmptyCallbackRunsAreCountedUntilThePlannedLastRun) 
 TEST_F(ScheduleFnTargetTest, CallbackSeesTheRunsBeforeItsOwn) {
     std::vector<int> seen;
     ScheduleFnTarget* target = nullptr;
-    target = TScheduler::scheduleFunction([&](float) { seen.push_back(target->getNumExecutions()); }, 0.0f, false,
-                                          2, 0.0f);
+    target = TScheduler::scheduleFunction([&](float) { seen.push_back(target->getNumExecutions()); }, 0.0f,
+                                          false, 2, 0.0f);
     for (int step = 0; step < 4; ++step) {
         tick(0.1f);
     }
@@ -76,8 +76,8 @@ TEST_F(ScheduleFnTargetTest, CallbackSeesTheRunsBeforeItsOwn) {
 
 TEST_F(ScheduleFnTargetTest, PlannedCountAtOrBelowTheRunsMadeKeepsTheTargetUntilCancelled) {
     int runs = 0;
-    ScheduleFnTarget* target =
-        TScheduler::scheduleFunction([&](float) { ++runs; }, 0.0f, false, engine::Scheduler::REPEAT_FOREVER, 0.0f);
+    ScheduleFnTarget* target = TScheduler::scheduleFunction([&](float) { ++runs; }, 0.0f, false,
+                                                            engine::Scheduler::REPEAT_FOREVER, 0.0f);
     EXPECT_EQ(target->getAutoReleaseTimes(), -1);
     for (int step = 0; step < 3; ++step) {
         tick(0.1f);

@@ -10,13 +10,13 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/LogCapture.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -52,17 +52,10 @@ std::string textOf(Ref* object) {
 
 class TDictionaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tdictionary-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _folder = pattern;
-    }
-    void TearDown() override {
-        engine::AutoreleasePool::getCurrent().drain();
-        std::filesystem::remove_all(_folder);
-    }
+    void TearDown() override { engine::AutoreleasePool::getCurrent().drain(); }
 
-    std::string _folder;
+    testing_support::TemporaryFolder _temporary;
+    const std::string _folder = _temporary.path();
 };
 
 TEST_F(TDictionaryTest, ReplacingAValueMovesItsKeyToTheEnd) {
@@ -73,7 +66,7 @@ TEST_F(TDictionaryTest, ReplacingAValueMovesItsKeyToTheEnd) {
     }
     dictionary->setObject(values[1], 2);
     EXPECT_EQ(keyTexts(dictionary), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(values[1]->getReferenceCount(), 3u); // the pool, the dictionary, no more
+    EXPECT_EQ(values[1]->getReferenceCount(), 2u); // the pool and the dictionary
 
     TString* replacement = TString::create("deux");
     dictionary->setObject(replacement, 2);
@@ -131,8 +124,8 @@ TEST_F(TDictionaryTest, ContractViolationsLogTheirAssertion) {
          "setObject"},
         {"null value store", false, [](TDictionary* d) { d->setObject(nullptr, "b"); }, "Invalid Argument!",
          "setObject"},
-        {"null value integer store", true, [](TDictionary* d) { d->setObject(nullptr, 2); }, "Invalid Argument!",
-         "setObject"},
+        {"null value integer store", true, [](TDictionary* d) { d->setObject(nullptr, 2); },
+         "Invalid Argument!", "setObject"},
         {"empty key removal", false, [](TDictionary* d) { d->removeObjectForKey(""); }, "Invalid Argument!",
          "removeObjectForKey"},
     };
@@ -147,9 +140,8 @@ TEST_F(TDictionaryTest, ContractViolationsLogTheirAssertion) {
         testCase.call(dictionary);
         ASSERT_EQ(capture.lines().size(), 2u) << testCase.name << ": " << capture.joined();
         EXPECT_EQ(capture.lines()[0], std::string("Assert failed: ") + testCase.message) << testCase.name;
-        EXPECT_EQ(capture.lines()[1].rfind(std::string("Quillkit/Base/TDictionary function:") + testCase.function +
-                                               " line:",
-                                           0),
+        EXPECT_EQ(capture.lines()[1].rfind(
+                      std::string("Quillkit/Base/TDictionary function:") + testCase.function + " line:", 0),
                   0u)
             << testCase.name << ": " << capture.lines()[1];
         EXPECT_EQ(dictionary->count(), 1) << testCase.name;
@@ -309,7 +301,8 @@ TEST_F(TDictionaryTest, CloneCopiesClonableValuesInOrder) {
     EXPECT_EQ(keyTexts(copy), (std::vector<std::string>{"z", "a"}));
     EXPECT_NE(copy->objectForKey("z"), first);
     EXPECT_EQ(textOf(copy->objectForKey("z")), "first");
-    EXPECT_EQ(capture.lines(), std::vector<std::string>{"clone : (anonymous namespace)::Plain isn't clonable."});
+    EXPECT_EQ(capture.lines(),
+              std::vector<std::string>{"clone : (anonymous namespace)::Plain isn't clonable."});
     EXPECT_EQ(TDictionary::createWithDictionary(nullptr), nullptr);
 
     TDictionary* numbered = TDictionary::create();
@@ -375,7 +368,8 @@ TEST_F(TDictionaryTest, IntegerKeysAreNeverWrittenAsAnEmptyList) {
         const std::string path = _folder + "/numbered.plist";
         LogCapture capture;
         EXPECT_FALSE(dictionary->writeToFile(path));
-        EXPECT_TRUE(capture.contains("TDictionary: a dictionary with integer keys cannot be written as a property list"));
+        EXPECT_TRUE(capture.contains(
+            "TDictionary: a dictionary with integer keys cannot be written as a property list"));
         EXPECT_TRUE(capture.contains("TDictionary::writeToFile: nothing written to " + path));
         EXPECT_FALSE(capture.contains("Should not call this function"));
         EXPECT_FALSE(std::filesystem::exists(path));
@@ -393,11 +387,8 @@ TEST_F(TDictionaryTest, SelfContainingDictionaryIsRefusedByTheWriter) {
 
 TEST_F(TDictionaryTest, MissingDamagedAndDeepFilesGiveWhatCanBeRead) {
     EXPECT_EQ(TDictionary::createWithContentsOfFile(_folder + "/missing.plist")->count(), 0);
-    const std::string damaged = _folder + "/damaged.plist";
-    FILE* file = std::fopen(damaged.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputs("<plist><dict><key>a</key><string>unterminated", file);
-    std::fclose(file);
+    const std::string damaged =
+        _temporary.write("damaged.plist", "<plist><dict><key>a</key><string>unterminated");
     LogCapture capture;
     EXPECT_EQ(TDictionary::createWithContentsOfFile(damaged)->count(), 0);
     EXPECT_FALSE(capture.lines().empty());

@@ -49,8 +49,12 @@ struct Ticker : engine::Ref {
 TEST_F(TSchedulerTest, ZeroDelayAndNowBothRunOnceAtTheNextTick) {
     using Schedule = ScheduleFnTarget* (*)(const TScheduler::ScheduleFunction&);
     const Schedule forms[] = {
-        [](const TScheduler::ScheduleFunction& function) { return TScheduler::scheduleFunction(function, 0.0f); },
-        [](const TScheduler::ScheduleFunction& function) { return TScheduler::scheduleFunctionNow(function); },
+        [](const TScheduler::ScheduleFunction& function) {
+            return TScheduler::scheduleFunction(function, 0.0f);
+        },
+        [](const TScheduler::ScheduleFunction& function) {
+            return TScheduler::scheduleFunctionNow(function);
+        },
     };
     for (Schedule schedule : forms) {
         std::vector<float> runs;
@@ -114,7 +118,8 @@ TEST_F(TSchedulerTest, FunctionScheduledFromABackgroundThreadRunsOnTheMainThread
     bool backgroundIsMain = true;
     auto* thread = new vexlo::TThread([&] {
         backgroundIsMain = TScheduler::isMainThread();
-        handleOnThread = TScheduler::scheduleFunctionNow([&](float) { ranOn.push_back(std::this_thread::get_id()); });
+        handleOnThread =
+            TScheduler::scheduleFunctionNow([&](float) { ranOn.push_back(std::this_thread::get_id()); });
     });
     thread->setAutoreleaseOnExit(false);
     ASSERT_EQ(thread->start(), 0);
