@@ -142,7 +142,8 @@ TEST_F(TSchedulerTest, SelectorsAreRefusedOffTheMainThread) {
     testing_support::LogCapture capture;
     std::thread background([&] { TScheduler::scheduleSelector(&Ticker::onTick, ticker, 0.0f, false); });
     background.join();
-    EXPECT_TRUE(capture.contains("Assert failed: TScheduler selectors are scheduled on the main thread only"));
+    EXPECT_TRUE(
+        capture.contains("Assert failed: TScheduler selectors are scheduled on the main thread only"));
     tick(0.1f);
     EXPECT_TRUE(ticker->elapsed.empty());
     ticker->release();
