@@ -1,6 +1,7 @@
 #include "Engine/Platform/MixerAudioEngine.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/FileUtils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -25,6 +26,15 @@ struct MusicDeleter {
 using ChunkHandle = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 using MusicHandle = std::unique_ptr<Mix_Music, MusicDeleter>;
 
+// The file a resource name or an absolute path stands for; empty, with a log line, when there is none.
+std::string soundFile(const std::string& path, const char* kind) {
+    std::string file = FileUtils::getInstance()->fullPathForFilename(path);
+    if (file.empty()) {
+        log("AudioEngine: cannot find the %s %s", kind, path.c_str());
+    }
+    return file;
+}
+
 } // namespace
 
 // The open device with what plays on it. Declared in the order of teardown: the loaded sounds are freed
@@ -48,7 +58,16 @@ struct MixerAudioEngine::Device {
         if (found != effects.end()) {
             return found->second.get();
         }
-        ChunkHandle chunk(Mix_LoadWAV(path.c_str()));
+        std::string file = soundFile(path, "effect");
+        if (file.empty()) {
+            return nullptr;
+        }
+        // The file is closed here rather than by the loader, which leaks it on some unreadable files.
+        SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+        ChunkHandle chunk(source ? Mix_LoadWAV_RW(source, 0) : nullptr);
+        if (source) {
+            SDL_RWclose(source);
+        }
         if (!chunk) {
             log("AudioEngine: cannot load the effect %s: %s", path.c_str(), Mix_GetError());
             return nullptr;
@@ -178,7 +197,11 @@ bool MixerAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
         return true;
     }
     stopBackgroundMusic();
-    MusicHandle music(Mix_LoadMUS(path.c_str()));
+    std::string file = soundFile(path, "music");
+    if (file.empty()) {
+        return false;
+    }
+    MusicHandle music(Mix_LoadMUS(file.c_str()));
     if (!music) {
         log("AudioEngine: cannot load the music %s: %s", path.c_str(), Mix_GetError());
         return false;

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Support/LogCapture.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,7 @@ protected:
         }
         _savedOverride = DataFolder::getOverride();
         DataFolder::setOverride("");
-        std::string pattern = (std::filesystem::temp_directory_path() / "DataFolderTest-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _root = pattern;
+        _root = _temporary.path();
     }
     void TearDown() override {
         for (const auto& [name, value] : _saved) {
@@ -38,12 +37,12 @@ protected:
             }
         }
         DataFolder::setOverride(_savedOverride);
-        std::filesystem::remove_all(_root);
     }
 
     static constexpr const char* kVariables[] = {"QUILLKIT_DATA_DIR", "XDG_DATA_HOME", "HOME"};
     std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
     std::string _savedOverride;
+    testing_support::TemporaryFolder _temporary;
     std::string _root;
 };
 

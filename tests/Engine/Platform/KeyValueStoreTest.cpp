@@ -1,5 +1,6 @@
 #include "Engine/Platform/KeyValueStore.h"
 #include "Support/LogCapture.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -24,10 +24,7 @@ using engine::KeyValueStore;
 using testing_support::LogCapture;
 
 std::string readFile(const std::string& path) {
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream content;
-    content << input.rdbuf();
-    return content.str();
+    return testing_support::TemporaryFolder::read(path);
 }
 
 void writeFile(const std::string& path, const std::string& content) {
@@ -38,12 +35,9 @@ void writeFile(const std::string& path, const std::string& content) {
 class KeyValueStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "KeyValueStoreTest-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
-        _path = _folder + "/store.plist";
+        _folder = _temporary.path();
+        _path = _temporary.file("store.plist");
     }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
 
     // Files in the folder other than the store itself and its lock.
     std::vector<std::string> filesBesideTheStore() const {
@@ -57,6 +51,7 @@ protected:
         return names;
     }
 
+    testing_support::TemporaryFolder _temporary;
     std::string _folder;
     std::string _path;
 };

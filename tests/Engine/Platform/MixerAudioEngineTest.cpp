@@ -1,12 +1,13 @@
 #include "Engine/Platform/MixerAudioEngine.h"
+#include "Engine/Platform/FileUtils.h"
 #include "Support/LogCapture.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -53,12 +54,10 @@ protected:
     void SetUp() override {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         _savedDriver = driver ? std::optional<std::string>(driver) : std::nullopt;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "MixerAudioEngineTest-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
+        _folder = _temporary.path();
         _tone = _folder + "/tone.wav";
         writeTone(_tone);
+        _savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
     }
     void TearDown() override {
         if (_savedDriver) {
@@ -66,11 +65,13 @@ protected:
         } else {
             unsetenv("SDL_AUDIODRIVER");
         }
-        std::filesystem::remove_all(_folder);
+        engine::FileUtils::getInstance()->setSearchPaths(_savedSearchPaths);
     }
     static void useDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
+    testing_support::TemporaryFolder _temporary;
     std::optional<std::string> _savedDriver;
+    std::vector<std::string> _savedSearchPaths;
     std::string _folder;
     std::string _tone;
 };
@@ -82,6 +83,8 @@ TEST_F(MixerAudioEngineTest, PlaysStopsPausesAndResumesOnADevice) {
     AudioEngine& audio = mixer;
 
     EXPECT_TRUE(audio.preloadEffect(_tone));
+    engine::FileUtils::getInstance()->addSearchPath(_folder);
+    EXPECT_NE(audio.playEffect("tone.wav"), AudioEngine::kInvalidInstance) << "resource names are looked up";
     std::set<int> instances;
     // More looping effects than the engine starts with channels for.
     for (int index = 0; index < 40; ++index) {
@@ -121,9 +124,16 @@ TEST_F(MixerAudioEngineTest, AMissingFileFailsWithALogLine) {
     LogCapture log;
     EXPECT_FALSE(audio.preloadEffect(missing));
     EXPECT_EQ(audio.playEffect(missing), AudioEngine::kInvalidInstance);
-    EXPECT_EQ(log.count("AudioEngine: cannot load the effect " + missing), 2) << log.joined();
+    EXPECT_EQ(log.count("AudioEngine: cannot find the effect " + missing), 2) << log.joined();
     EXPECT_FALSE(audio.playBackgroundMusic(missing));
-    EXPECT_TRUE(log.contains("AudioEngine: cannot load the music " + missing)) << log.joined();
+    EXPECT_TRUE(log.contains("AudioEngine: cannot find the music " + missing)) << log.joined();
+
+    // A file that is there but is no sound.
+    std::string noise = _folder + "/noise.wav";
+    std::ofstream(noise, std::ios::binary) << "not a sound";
+    log.clear();
+    EXPECT_FALSE(audio.preloadEffect(noise));
+    EXPECT_TRUE(log.contains("AudioEngine: cannot load the effect " + noise)) << log.joined();
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
 
