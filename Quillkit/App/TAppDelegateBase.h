@@ -46,6 +46,8 @@ public:
     virtual GameType getActiveGameType() const { return _activeGameType; }
     virtual void setActiveGameType(GameType type) { _activeGameType = type; }
 
+    // Runs the first initialisation hooks, sets the active game type to GameTypeActive, locks the
+    // portrait orientation and creates an empty game-manager table.
     virtual bool init();
 
     // Platform services: each availability query answers false and each action does nothing here.
@@ -55,15 +57,15 @@ public:
     virtual void quitApp() {}
     virtual bool canRelaunchApp() { return false; }
     virtual void relaunchApp() {}
-    virtual bool canKeepScreenOn(bool on);
-    virtual void keepScreenOn(bool on);
-    virtual bool canRequestSendMail(TString* recipient);
-    virtual void requestSendMail(TString* recipient, TString* subject, TString* body);
-    virtual bool canSetMultipleTouchEnabled(bool enabled);
-    virtual void setMultipleTouchEnabled(bool enabled);
+    virtual bool canKeepScreenOn(bool /*on*/) { return false; }
+    virtual void keepScreenOn(bool /*on*/) {}
+    virtual bool canRequestSendMail(TString* /*recipient*/) { return false; }
+    virtual void requestSendMail(TString* /*recipient*/, TString* /*subject*/, TString* /*body*/) {}
+    virtual bool canSetMultipleTouchEnabled(bool /*enabled*/) { return false; }
+    virtual void setMultipleTouchEnabled(bool /*enabled*/) {}
     virtual _device_orientation getDeviceOrientation() { return DeviceOrientationNone; }
-    virtual bool canLockDeviceOrientation(_device_orientation orientation);
-    virtual void lockDeviceOrientation(_device_orientation orientation);
+    virtual bool canLockDeviceOrientation(_device_orientation /*orientation*/) { return false; }
+    virtual void lockDeviceOrientation(_device_orientation /*orientation*/) {}
     virtual void lockCurrentDeviceOrientation() {}
     virtual void unlockDeviceOrientation() {}
     virtual bool canGoRateApp() { return false; }
@@ -86,7 +88,7 @@ public:
     // rendering configuration, and does nothing for the others.
     virtual void initSingletons() {}
     virtual void initAppInfo() {}
-    virtual void initSysInfo();
+    virtual void initSysInfo() {}
     virtual void initStartupConfig() {}
     virtual void initRenderingConfig();
     virtual void initAppConfig() {}
@@ -100,6 +102,9 @@ public:
 
 protected:
     TAppDelegateBase() = default;
+
+    // Enters a manager in the table (which retains it); an assertion when the table does not exist yet.
+    void setGameMgr(GameType type, TGameMgr* gameMgr);
 
     // The fields a platform's or a game's initialisation hooks fill.
     _app_info _appInfo;

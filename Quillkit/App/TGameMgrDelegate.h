@@ -8,10 +8,10 @@ class TGameMgrDelegate {
 public:
     virtual void onMatchStarted() {}
     virtual void onMatchEnded() {}
-    virtual void onStageStarted(int stage) { (void)stage; }
-    virtual void onStagePaused(int stage) { (void)stage; }
-    virtual void onStageResumed(int stage) { (void)stage; }
-    virtual void onStageEnded(int stage) { (void)stage; }
+    virtual void onStageStarted(int /*stage*/) {}
+    virtual void onStagePaused(int /*stage*/) {}
+    virtual void onStageResumed(int /*stage*/) {}
+    virtual void onStageEnded(int /*stage*/) {}
 
 protected:
     ~TGameMgrDelegate() = default;

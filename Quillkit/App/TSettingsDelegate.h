@@ -8,7 +8,7 @@ class TString;
 class TSettingsDelegate {
 public:
     virtual ~TSettingsDelegate() = default;
-    virtual void onOptionChange(TString* key) { (void)key; }
+    virtual void onOptionChange(TString* /*key*/) {}
 };
 
 } // namespace vexlo
