@@ -15,7 +15,7 @@ namespace vexlo {
 namespace {
 
 const char* rankName(int32_t rank) {
-    static const char* const names[] = {"Ace",   "Deuce", "Three", "Four", "Five",  "Six",  "Seven",
+    static const char* const names[] = {"Ace",   "Deuce", "Three", "Four", "Five",  "Six", "Seven",
                                         "Eight", "Nine",  "Ten",   "Jack", "Queen", "King"};
     if (rank < RankAce || rank > RankKing) {
         return "";
@@ -192,7 +192,8 @@ Card* Card::fromSaveString(TString* text) {
     if (rank <= 0 || suit <= 0) {
         return nullptr;
     }
-    Card* card = Card::create(static_cast<_rank>(rank), static_cast<_suit>(suit), static_cast<uint16_t>(cardId));
+    Card* card =
+        Card::create(static_cast<_rank>(rank), static_cast<_suit>(suit), static_cast<uint16_t>(cardId));
     card->setFlags(static_cast<uint16_t>(flags));
     return card;
 }

@@ -38,7 +38,8 @@ bool CardDeck::init(bool allowsDuplicated, DifficultyLevel level) {
         suitCount = 4;
         break;
     default:
-        engine::log("CardDeck::init() - Unknown difficulty level %d, the deck is empty.", static_cast<int>(level));
+        engine::log("CardDeck::init() - Unknown difficulty level %d, the deck is empty.",
+                    static_cast<int>(level));
         return true;
     }
 

@@ -336,7 +336,8 @@ CardList* CardList::createWithAllCards(_suit suit, bool ascending) {
 CardList* CardList::createWithAllCards2(_suit suit, bool ascending, int32_t firstId) {
     CardList* list = CardList::create(true);
     for (int32_t rank = RankAce; rank <= RankKing; ++rank) {
-        uint16_t cardId = static_cast<uint16_t>(static_cast<uint32_t>(firstId) + static_cast<uint32_t>(rank) - 1u);
+        uint16_t cardId =
+            static_cast<uint16_t>(static_cast<uint32_t>(firstId) + static_cast<uint32_t>(rank) - 1u);
         list->add(Card::create(static_cast<_rank>(rank), suit, cardId));
     }
     if (!ascending) {

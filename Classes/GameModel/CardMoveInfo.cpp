@@ -163,8 +163,10 @@ CardMoveInfo* CardMoveInfo::fromSaveString(TString* text) {
     record->setTargetPile(targetPile);
     record->setScoreEarned(score);
     record->setCardsToMove(CardList::fromSaveString(TDataUtils::getStrValueForKey("c=", items, nullptr)));
-    record->setCardsOpenAfterMove(CardList::fromSaveString(TDataUtils::getStrValueForKey("coam=", items, nullptr)));
-    record->setCardsCloseAfterMove(CardList::fromSaveString(TDataUtils::getStrValueForKey("ccam=", items, nullptr)));
+    record->setCardsOpenAfterMove(
+        CardList::fromSaveString(TDataUtils::getStrValueForKey("coam=", items, nullptr)));
+    record->setCardsCloseAfterMove(
+        CardList::fromSaveString(TDataUtils::getStrValueForKey("ccam=", items, nullptr)));
     return record;
 }
 

@@ -17,9 +17,9 @@ enum _card_move_id : int32_t {
     CardMoveDealing = 1,         // one card of the first deal
     CardMoveDeal10CardsDone = 2, // the last card of a deal of ten
     CardMoveDrag = 3,
-    CardMoveTap = 4,          // a tap or a hint
-    CardMoveAutoComplete = 5, // never started in this game
-    CardMoveStockRecycle = 8, // tested for, never produced
+    CardMoveTap = 4,           // a tap or a hint
+    CardMoveAutoComplete = 5,  // never started in this game
+    CardMoveStockRecycle = 8,  // tested for, never produced
     CardMoveStockCardOpen = 9, // one of the other cards of a deal of ten
     CardMoveFullSuit = 10,     // one card of a completed suit going to the foundation
     CardMoveUndo = 11,

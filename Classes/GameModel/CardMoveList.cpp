@@ -176,7 +176,8 @@ CardMoveList* CardMoveList::fromSaveString(TString* text) {
     CardMoveList* list = CardMoveList::create();
     int32_t total = pieces ? pieces->count() : 0;
     for (int32_t index = 0; index < total; ++index) {
-        CardMoveInfo* record = CardMoveInfo::fromSaveString(static_cast<TString*>(pieces->getObjectAtIndex(index)));
+        CardMoveInfo* record =
+            CardMoveInfo::fromSaveString(static_cast<TString*>(pieces->getObjectAtIndex(index)));
         if (record) {
             list->add(record);
         }

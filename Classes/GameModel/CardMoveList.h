@@ -15,7 +15,8 @@ class TString;
 class CardMoveList : public engine::Ref, public engine::Clonable {
 public:
     static CardMoveList* create();
-    // Rebuilds a history from "[move,move,]", leaving out the moves that cannot be read. Null for a null text.
+    // Rebuilds a history from "[move,move,]", leaving out the moves that cannot be read. Null for a null
+    // text.
     static CardMoveList* fromSaveString(TString* text);
 
     ~CardMoveList() override;

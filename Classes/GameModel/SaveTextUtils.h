@@ -14,7 +14,8 @@ public:
     // digits, `defaultValue` when no item has the key. False (and `value` unchanged) when the number
     // does not fit in 32 bits, so that a damaged text is refused instead of being read as a clamped or
     // wrapped number.
-    static bool readIntValueForKey(const char* key, const TArray* items, int32_t defaultValue, int32_t& value);
+    static bool readIntValueForKey(const char* key, const TArray* items, int32_t defaultValue,
+                                   int32_t& value);
 };
 
 } // namespace vexlo

@@ -43,7 +43,7 @@ struct _startup_config {
     int32_t reserved4 = 0;
     int32_t reserved5 = 2;
     bool displayStats = false;
-    int32_t frameRate = 60; // frames per second
+    int32_t frameRate = 60;    // frames per second
     bool autoRotation = false; // orientation changes are applied only while it is set
     int32_t reserved9 = 3;
     bool keepScreenOn = false;

@@ -54,7 +54,8 @@ TEST_F(AreaCardsTest, ReadsAndWritesSaveTexts) {
         std::optional<std::string> written; // none: refused
     };
     const Case cases[] = {
-        {"AreaCards[type=1,data=[[(r=1,s=1,f=0,i=1),],[],]]", "AreaCards[type=1,data=[[(r=1,s=1,f=0,i=1),],[],]]"},
+        {"AreaCards[type=1,data=[[(r=1,s=1,f=0,i=1),],[],]]",
+         "AreaCards[type=1,data=[[(r=1,s=1,f=0,i=1),],[],]]"},
         {"AreaCards[type=2,data=[[],[],]]", "AreaCards[type=2,data=[[],[],]]"},
         {"AreaCards[type=3,data=[]]", "AreaCards[type=3,data=[]]"},
         {"AreaCards[type=3]", "AreaCards[type=3,data=[]]"},
@@ -62,7 +63,8 @@ TEST_F(AreaCardsTest, ReadsAndWritesSaveTexts) {
         // The pile count is whatever the text holds; the type is not bounded above.
         {"X[type=9,data=[[],[],[],]]", "AreaCards[type=9,data=[[],[],[],]]"},
         // Unreadable cards are lost, the rest is kept.
-        {"AreaCards[type=1,data=[[(r=0,s=1),(r=2,s=2,f=1,i=5),],]]", "AreaCards[type=1,data=[[(r=2,s=2,f=1,i=5),],]]"},
+        {"AreaCards[type=1,data=[[(r=0,s=1),(r=2,s=2,f=1,i=5),],]]",
+         "AreaCards[type=1,data=[[(r=2,s=2,f=1,i=5),],]]"},
         {"AreaCards[type=1,data=[[(r=1,s=1)", "AreaCards[type=1,data=[[(r=1,s=1,f=0,i=0),],]]"},
         {"AreaCards[type=0,data=[]]", std::nullopt},
         {"AreaCards[type=-3,data=[]]", std::nullopt},

@@ -85,8 +85,8 @@ TEST_F(CardDeckTest, UnknownLevelGivesAnEmptyDeckAndALogLine) {
         ASSERT_NE(deck, nullptr);
         EXPECT_TRUE(deck->isEmpty());
         ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(log.lines()[0],
-                  "CardDeck::init() - Unknown difficulty level " + std::to_string(level) + ", the deck is empty.");
+        EXPECT_EQ(log.lines()[0], "CardDeck::init() - Unknown difficulty level " + std::to_string(level) +
+                                      ", the deck is empty.");
     }
 }
 

@@ -26,7 +26,8 @@ protected:
     static CardList* spades(const std::vector<int>& ids) {
         CardList* list = CardList::create(true);
         for (int id : ids) {
-            list->add(Card::create(static_cast<vexlo::_rank>(id), vexlo::SuitSpades, static_cast<uint16_t>(id)));
+            list->add(
+                Card::create(static_cast<vexlo::_rank>(id), vexlo::SuitSpades, static_cast<uint16_t>(id)));
         }
         return list;
     }

@@ -101,7 +101,8 @@ TEST_F(CardMoveInfoTest, ReadsMoveTexts) {
 }
 
 TEST_F(CardMoveInfoTest, ReadRecordListsAreEmptyOrNull) {
-    CardMoveInfo* empty = CardMoveInfo::fromSaveString(TString::create("[c=,sa=1,sp=0,ta=3,tp=4,coam=,ccam=,s=0,]"));
+    CardMoveInfo* empty =
+        CardMoveInfo::fromSaveString(TString::create("[c=,sa=1,sp=0,ta=3,tp=4,coam=,ccam=,s=0,]"));
     ASSERT_NE(empty, nullptr);
     ASSERT_NE(empty->getCardsToMove(), nullptr);
     EXPECT_TRUE(empty->getCardsToMove()->isEmpty());

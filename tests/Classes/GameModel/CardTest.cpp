@@ -93,8 +93,8 @@ TEST_F(CardTest, ReadableNames) {
         const char* name;
     };
     const Case cases[] = {
-        {1, 1, "Ace Spades"},  {2, 3, "Deuce Diamonds"}, {10, 2, "Ten Clubs"}, {11, 1, "Jack Spades"},
-        {12, 4, "Queen Hearts"}, {13, 3, "King Diamonds"}, {0, 9, " "},        {14, 4, " Hearts"},
+        {1, 1, "Ace Spades"},    {2, 3, "Deuce Diamonds"}, {10, 2, "Ten Clubs"}, {11, 1, "Jack Spades"},
+        {12, 4, "Queen Hearts"}, {13, 3, "King Diamonds"}, {0, 9, " "},          {14, 4, " Hearts"},
         {7, 0, "Seven "},
     };
     for (const Case& c : cases) {
@@ -139,8 +139,9 @@ TEST_F(CardTest, ColoursAndSameSuitSteps) {
     EXPECT_FALSE(odd->isRed());
     EXPECT_FALSE(odd->isSameColor(odd));
 
-    for (auto question : {&Card::isSameColor, &Card::isSameRank, &Card::isSameSuit, &Card::isSameSuitSmaller1Rank,
-                          &Card::isSameSuitBigger1Rank, &Card::isSameSuitBigger}) {
+    for (auto question :
+         {&Card::isSameColor, &Card::isSameRank, &Card::isSameSuit, &Card::isSameSuitSmaller1Rank,
+          &Card::isSameSuitBigger1Rank, &Card::isSameSuitBigger}) {
         EXPECT_FALSE((fiveSpades->*question)(nullptr));
     }
 }

@@ -34,7 +34,8 @@ public:
 
     bool applicationDidFinishLaunching() override { return true; }
     void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*, AlertCallback) override {}
+    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
+                         AlertCallback) override {}
     engine::Scene* getLoadingScene() override { return nullptr; }
     engine::Scene* getHomeScene() override { return nullptr; }
 
@@ -132,9 +133,9 @@ TEST_F(TAppDelegateBaseTest, InitRunsTheFirstHooksInOrder) {
     ASSERT_TRUE(_delegate->init());
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines()[0], "TAppDelegateBase::init()");
-    const std::vector<std::string> expected = {
-        "initSingletons", "initAppInfo", "initSysInfo", "initStartupConfig", "initAppConfig",
-        "lockDeviceOrientation 1 type 3"};
+    const std::vector<std::string> expected = {"initSingletons", "initAppInfo",
+                                               "initSysInfo",    "initStartupConfig",
+                                               "initAppConfig",  "lockDeviceOrientation 1 type 3"};
     EXPECT_EQ(_delegate->calls, expected);
     EXPECT_EQ(_delegate->getActiveGameType(), vexlo::GameTypeActive);
 }
@@ -158,7 +159,8 @@ TEST_F(TAppDelegateBaseTest, GameManagersByType) {
 TEST_F(TAppDelegateBaseTest, EnteringAManagerBeforeInitIsAnAssertion) {
     LogCapture log;
     _delegate->setGameMgr(vexlo::GameTypeClassic, FakeGameMgr::create());
-    EXPECT_TRUE(log.contains("Assert failed: TAppDelegateBase::setGameMgr() - No game manager table before init."));
+    EXPECT_TRUE(
+        log.contains("Assert failed: TAppDelegateBase::setGameMgr() - No game manager table before init."));
     EXPECT_EQ(_delegate->getGameMgr(vexlo::GameTypeClassic), nullptr);
 }
 
