@@ -40,6 +40,14 @@ const char* findValue(const char* key, const TArray* items, std::string& value) 
     return nullptr;
 }
 
+// The found value read by one of TString's number conversions, or the default.
+template <typename Number>
+Number convertValue(const char* key, const TArray* items, Number defaultValue,
+                    Number (TString::*convert)() const) {
+    std::string value;
+    return findValue(key, items, value) ? (TString(value).*convert)() : defaultValue;
+}
+
 const char* keyText(const TString* key) {
     return key ? key->getCString() : nullptr;
 }
@@ -110,8 +118,7 @@ int TDataUtils::getIntValueForKey(const TString* key, const TArray* items, int d
 }
 
 int TDataUtils::getIntValueForKey(const char* key, const TArray* items, int defaultValue) {
-    std::string value;
-    return findValue(key, items, value) ? TString(value).intValue() : defaultValue;
+    return convertValue(key, items, defaultValue, &TString::intValue);
 }
 
 float TDataUtils::getFloatValueForKey(const TString* key, const TArray* items, float defaultValue) {
@@ -119,8 +126,7 @@ float TDataUtils::getFloatValueForKey(const TString* key, const TArray* items, f
 }
 
 float TDataUtils::getFloatValueForKey(const char* key, const TArray* items, float defaultValue) {
-    std::string value;
-    return findValue(key, items, value) ? TString(value).floatValue() : defaultValue;
+    return convertValue(key, items, defaultValue, &TString::floatValue);
 }
 
 double TDataUtils::getDoubleValueForKey(const TString* key, const TArray* items, double defaultValue) {
@@ -128,8 +134,7 @@ double TDataUtils::getDoubleValueForKey(const TString* key, const TArray* items,
 }
 
 double TDataUtils::getDoubleValueForKey(const char* key, const TArray* items, double defaultValue) {
-    std::string value;
-    return findValue(key, items, value) ? TString(value).doubleValue() : defaultValue;
+    return convertValue(key, items, defaultValue, &TString::doubleValue);
 }
 
 bool TDataUtils::getBoolValueForKey(const TString* key, const TArray* items, bool defaultValue) {

@@ -109,81 +109,73 @@ bool TString::isEqualToStringIgnoreCase(const char* text) const {
     return text && ::strcasecmp(_string.c_str(), text) == 0;
 }
 
-bool TString::isIn(const TArray* array) const {
+bool TString::matches(const char* text, CaseMatching matching) const {
+    return matching == CaseMatching::IgnoreCase ? isEqualToStringIgnoreCase(text) : isEqualToString(text);
+}
+
+bool TString::matchesAnyIn(const TArray* array, CaseMatching matching) const {
     if (!array) {
         return false;
     }
     for (engine::Ref* element : *array) {
         const auto* text = dynamic_cast<const TString*>(element);
-        if (text && isEqualToString(text)) {
+        if (text && matches(text->getCString(), matching)) {
             return true;
         }
     }
     return false;
 }
 
-bool TString::isIn(const char* const* list, int count) const {
+bool TString::matchesAnyIn(const char* const* list, int count, CaseMatching matching) const {
     if (!list) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        if (isEqualToString(list[i])) {
+        if (matches(list[i], matching)) {
             return true;
         }
     }
     return false;
 }
 
+bool TString::matchesAnyOf(const char* first, va_list rest, CaseMatching matching) const {
+    for (const char* text = first; text; text = va_arg(rest, const char*)) {
+        if (matches(text, matching)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TString::isIn(const TArray* array) const {
+    return matchesAnyIn(array, CaseMatching::Exact);
+}
+
+bool TString::isIn(const char* const* list, int count) const {
+    return matchesAnyIn(list, count, CaseMatching::Exact);
+}
+
 bool TString::isIn(const char* first, ...) const {
-    if (!first) {
-        return false;
-    }
-    bool found = false;
-    va_list arguments;
-    va_start(arguments, first);
-    for (const char* text = first; text && !found; text = va_arg(arguments, const char*)) {
-        found = isEqualToString(text);
-    }
-    va_end(arguments);
+    va_list rest;
+    va_start(rest, first);
+    bool found = matchesAnyOf(first, rest, CaseMatching::Exact);
+    va_end(rest);
     return found;
 }
 
 bool TString::isInIgnoreCase(const TArray* array) const {
-    if (!array) {
-        return false;
-    }
-    for (engine::Ref* element : *array) {
-        const auto* text = dynamic_cast<const TString*>(element);
-        if (text && isEqualToStringIgnoreCase(text)) {
-            return true;
-        }
-    }
-    return false;
+    return matchesAnyIn(array, CaseMatching::IgnoreCase);
 }
 
 bool TString::isInIgnoreCase(const char* const* list, int count) const {
-    if (!list) {
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (isEqualToStringIgnoreCase(list[i])) {
-            return true;
-        }
-    }
-    return false;
+    return matchesAnyIn(list, count, CaseMatching::IgnoreCase);
 }
 
 bool TString::isInIgnoreCase(const char* first, ...) const {
-    if (!first) {
-        return false;
-    }
-    bool found = false;
-    va_list arguments;
-    va_start(arguments, first);
-    for (const char* text = first; text && !found; text = va_arg(arguments, const char*)) {
-        found = isEqualToStringIgnoreCase(text);
-    }
-    va_end(arguments);
+    va_list rest;
+    va_start(rest, first);
+    bool found = matchesAnyOf(first, rest, CaseMatching::IgnoreCase);
+    va_end(rest);
     return found;
 }
 

@@ -116,6 +116,11 @@ public:
     void appendFormatUncapped(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 private:
+    enum class CaseMatching { Exact, IgnoreCase };
+    bool matches(const char* text, CaseMatching matching) const;
+    bool matchesAnyIn(const TArray* array, CaseMatching matching) const;
+    bool matchesAnyIn(const char* const* list, int count, CaseMatching matching) const;
+    bool matchesAnyOf(const char* first, va_list rest, CaseMatching matching) const;
     bool appendFormatted(const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
 
     std::string _string;

@@ -10,7 +10,7 @@ TEST(StringUtilsTest, FormatsLikePrintf) {
     EXPECT_EQ(StringUtils::format("%d-%s-%.2f", 7, "x", 1.5), "7-x-1.50");
     EXPECT_EQ(StringUtils::format("%s", ""), "");
     const char* noFormat = nullptr;
-    EXPECT_EQ(StringUtils::format(noFormat), "");
+    EXPECT_EQ(StringUtils::format(noFormat, 1), "");
 }
 
 TEST(StringUtilsTest, DisplayFormattingIsCutButUncappedIsNot) {

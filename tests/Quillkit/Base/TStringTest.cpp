@@ -169,9 +169,9 @@ TEST_F(TStringTest, AppendingInPlaceAndIntoNewStrings) {
     EXPECT_EQ(text->stringByAppendingFormat("%03d", 7)->getStdString(), "abcd1-x007");
     EXPECT_EQ(text->getStdString(), "abcd1-x");
     const char* noFormat = nullptr;
-    EXPECT_EQ(text->stringByAppendingFormat(noFormat), text);
+    EXPECT_EQ(text->stringByAppendingFormat(noFormat, 1), text);
     EXPECT_EQ(text->stringByAppendingFormat(static_cast<const TString*>(nullptr)), text);
-    text->appendFormat(noFormat);
+    text->appendFormat(noFormat, 1);
     EXPECT_EQ(text->getStdString(), "abcd1-x");
     text->clear();
     EXPECT_EQ(text->length(), 0);
@@ -214,7 +214,8 @@ TEST_F(TStringTest, InitCopyAndClone) {
     TString assigned;
     assigned = *withNul;
     EXPECT_EQ(assigned.length(), 3);
-    assigned = assigned;
+    const TString& same = assigned;
+    assigned = same;
     EXPECT_EQ(assigned.length(), 3);
 
     TString* clone = withNul->clone();

@@ -1,0 +1,243 @@
+// The core containers and formatters against the standard library, measured in the same run; the
+// table at the end prints how many times slower (above 1) or faster (below 1) ours are.
+#include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Base/Ref.h"
+#include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TString.h"
+#include "Quillkit/Base/TStringUtils.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Ref;
+using vexlo::TArray;
+using vexlo::TString;
+
+struct Item : Ref {};
+
+std::vector<Ref*>& items() {
+    static std::vector<Ref*> objects = [] {
+        std::vector<Ref*> made;
+        for (int i = 0; i < 4096; ++i) {
+            made.push_back(new Item());
+        }
+        return made;
+    }();
+    return objects;
+}
+
+// The baseline holds references exactly as TArray does, so both do the same work.
+void BM_Append_TArray(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto* array = new TArray();
+        array->init();
+        for (int i = 0; i < n; ++i) {
+            array->addObject(items()[i]);
+        }
+        array->release();
+    }
+}
+
+void BM_Append_Vector(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<Ref*> vector;
+        for (int i = 0; i < n; ++i) {
+            items()[i]->retain();
+            vector.push_back(items()[i]);
+        }
+        for (auto it = vector.rbegin(); it != vector.rend(); ++it) {
+            (*it)->release();
+        }
+        benchmark::DoNotOptimize(vector.data());
+    }
+}
+
+void BM_Iterate_TArray(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto* array = new TArray();
+    array->init();
+    for (int i = 0; i < n; ++i) {
+        array->addObject(items()[i]);
+    }
+    for (auto _ : state) {
+        unsigned long sum = 0;
+        for (int i = 0; i < array->count(); ++i) {
+            sum += array->getObjectAtIndex(i)->getReferenceCount();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    array->release();
+}
+
+// Range iteration over the store, without the per-index bounds check.
+void BM_IterateRange_TArray(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto* array = new TArray();
+    array->init();
+    for (int i = 0; i < n; ++i) {
+        array->addObject(items()[i]);
+    }
+    for (auto _ : state) {
+        unsigned long sum = 0;
+        for (Ref* element : *array) {
+            sum += element->getReferenceCount();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    array->release();
+}
+
+void BM_Iterate_Vector(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Ref*> vector(items().begin(), items().begin() + n);
+    for (auto _ : state) {
+        unsigned long sum = 0;
+        for (std::size_t i = 0; i < vector.size(); ++i) {
+            sum += vector[i]->getReferenceCount();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// Removes from the front, keeping the order: the costly case for a contiguous store.
+void BM_Remove_TArray(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* array = new TArray();
+        array->initWithCapacity(n);
+        for (int i = 0; i < n; ++i) {
+            array->addObject(items()[i]);
+        }
+        state.ResumeTiming();
+        while (array->count() > 0) {
+            array->removeObjectAtIndex(0, true);
+        }
+        state.PauseTiming();
+        array->release();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Remove_Vector(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<Ref*> vector;
+        vector.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            items()[i]->retain();
+            vector.push_back(items()[i]);
+        }
+        state.ResumeTiming();
+        while (!vector.empty()) {
+            Ref* first = vector.front();
+            vector.erase(vector.begin());
+            first->release();
+        }
+    }
+}
+
+void BM_Format_TString(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        TString* text = TString::createWithFormat("score=%d,time=%s,ratio=%.2f", i++, "12:34", 0.75);
+        benchmark::DoNotOptimize(text->getCString());
+        engine::AutoreleasePool::getCurrent().drain();
+    }
+}
+
+void BM_Format_Snprintf(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        char buffer[128];
+        std::snprintf(buffer, sizeof(buffer), "score=%d,time=%s,ratio=%.2f", i++, "12:34", 0.75);
+        std::string text(buffer);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+// About 100 kB of the saved-match list grammar: nested bracketed records separated by commas.
+void BM_StringSplit_Bracketed100kB(benchmark::State& state) {
+    std::string text;
+    while (text.size() < 100 * 1024) {
+        text += "[id=3,from=[1,2,(4,5)],to={7,8},flags=<a,b>],";
+    }
+    auto* string = new TString(text);
+    long pieces = 0;
+    for (auto _ : state) {
+        TArray* split = vexlo::TStringUtils::stringSplit(string, ",", true);
+        pieces = split->count();
+        engine::AutoreleasePool::getCurrent().drain();
+    }
+    state.SetBytesProcessed(static_cast<long>(state.iterations()) * static_cast<long>(text.size()));
+    state.counters["pieces"] = static_cast<double>(pieces);
+    string->release();
+}
+
+BENCHMARK(BM_Append_TArray)->Arg(16)->Arg(1024);
+BENCHMARK(BM_Append_Vector)->Arg(16)->Arg(1024);
+BENCHMARK(BM_Iterate_TArray)->Arg(1024);
+BENCHMARK(BM_IterateRange_TArray)->Arg(1024);
+BENCHMARK(BM_Iterate_Vector)->Arg(1024);
+BENCHMARK(BM_Remove_TArray)->Arg(1024);
+BENCHMARK(BM_Remove_Vector)->Arg(1024);
+BENCHMARK(BM_Format_TString);
+BENCHMARK(BM_Format_Snprintf);
+BENCHMARK(BM_StringSplit_Bracketed100kB);
+
+// Prints as usual and keeps every result's time per iteration for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            _times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void printRatios() const {
+        const std::pair<const char*, const char*> pairs[] = {
+            {"BM_Append_TArray/16", "BM_Append_Vector/16"},
+            {"BM_Append_TArray/1024", "BM_Append_Vector/1024"},
+            {"BM_Iterate_TArray/1024", "BM_Iterate_Vector/1024"},
+            {"BM_IterateRange_TArray/1024", "BM_Iterate_Vector/1024"},
+            {"BM_Remove_TArray/1024", "BM_Remove_Vector/1024"},
+            {"BM_Format_TString", "BM_Format_Snprintf"},
+        };
+        std::printf("\n%-28s %-26s %8s\n", "ours", "baseline", "ratio");
+        for (const auto& [ours, baseline] : pairs) {
+            auto a = _times.find(ours);
+            auto b = _times.find(baseline);
+            if (a == _times.end() || b == _times.end() || b->second <= 0.0) {
+                continue;
+            }
+            std::printf("%-28s %-26s %8.2f\n", ours, baseline, a->second / b->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> _times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
