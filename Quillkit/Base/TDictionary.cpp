@@ -33,12 +33,14 @@ bool isEmptyKey(const std::string& key) {
     return key.c_str()[0] == '\0';
 }
 
-bool isTooDeep(int depth) {
+enum class Direction { Reading, Writing };
+
+bool isTooDeep(int depth, Direction direction) {
     if (depth < maximumPropertyDepth) {
         return false;
     }
-    engine::log("TDictionary: property list nested deeper than %d levels, the deeper levels are left out",
-                maximumPropertyDepth);
+    engine::log("TDictionary: property list nested deeper than %d levels, %s", maximumPropertyDepth,
+                direction == Direction::Reading ? "the deeper levels are left out" : "nothing is written");
     return true;
 }
 
@@ -376,7 +378,7 @@ bool TDictionary::arrayToPropertyList(const TArray* array, engine::ValueVector& 
 TDictionary* TDictionary::fromPropertyMap(const engine::ValueMap& map, int depth) {
     auto* dictionary = new TDictionary();
     dictionary->init();
-    if (isTooDeep(depth)) {
+    if (isTooDeep(depth, Direction::Reading)) {
         return dictionary;
     }
     for (const auto& [key, value] : map) {
@@ -395,7 +397,7 @@ TDictionary* TDictionary::fromPropertyMap(const engine::ValueMap& map, int depth
 TArray* TDictionary::fromPropertyList(const engine::ValueVector& list, int depth) {
     auto* array = new TArray();
     array->initWithCapacity(propertyListArrayCapacity);
-    if (isTooDeep(depth)) {
+    if (isTooDeep(depth, Direction::Reading)) {
         return array;
     }
     for (const Value& value : list) {
@@ -422,7 +424,7 @@ bool TDictionary::toPropertyMap(const TDictionary* dictionary, engine::ValueMap&
         engine::log("TDictionary: a dictionary with integer keys cannot be written as a property list");
         return false;
     }
-    if (isTooDeep(depth)) {
+    if (isTooDeep(depth, Direction::Writing)) {
         return false;
     }
     for (DictElement* element : *dictionary) {
@@ -436,7 +438,7 @@ bool TDictionary::toPropertyMap(const TDictionary* dictionary, engine::ValueMap&
 }
 
 bool TDictionary::toPropertyList(const TArray* array, engine::ValueVector& list, int depth) {
-    if (isTooDeep(depth)) {
+    if (isTooDeep(depth, Direction::Writing)) {
         return false;
     }
     for (int index = 0; index < array->count(); ++index) {

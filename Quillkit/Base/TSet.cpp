@@ -71,7 +71,7 @@ engine::Ref* TSet::anyObject() const {
     return _members.empty() ? nullptr : *_members.begin();
 }
 
-void TSet::acceptVisitor(engine::DataVisitor& visitor) const {
+void TSet::acceptVisitor(engine::DataVisitor& visitor) {
     visitor.visitObject(this);
 }
 

@@ -39,7 +39,7 @@ public:
     // The member with the lowest address, or null when empty.
     engine::Ref* anyObject() const;
 
-    virtual void acceptVisitor(engine::DataVisitor& visitor) const;
+    virtual void acceptVisitor(engine::DataVisitor& visitor);
 
 private:
     Members _members;

@@ -2,34 +2,25 @@
 
 #include "Quillkit/Base/TMutex.h"
 
+#include "Support/MutexProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <thread>
 
 namespace {
 
-int trylockFromAnotherThread(vexlo::TMutex* mutex) {
-    int result = -1;
-    std::thread other([&] {
-        result = mutex->trylock();
-        if (result == 0) {
-            mutex->unlock();
-        }
-    });
-    other.join();
-    return result;
-}
+using testing_support::trylockFromAnotherThread;
 
 TEST(TMutexAutoUnlockTest, HoldsAndRetainsTheMutexForItsScope) {
     auto* mutex = new vexlo::TMutex();
     {
         vexlo::TMutexAutoUnlock guard(mutex);
         EXPECT_EQ(mutex->getReferenceCount(), 2u);
-        EXPECT_EQ(trylockFromAnotherThread(mutex), EBUSY);
+        EXPECT_EQ(trylockFromAnotherThread(mutex->getMutex()), EBUSY);
     }
     EXPECT_EQ(mutex->getReferenceCount(), 1u);
-    EXPECT_EQ(trylockFromAnotherThread(mutex), 0);
+    EXPECT_EQ(trylockFromAnotherThread(mutex->getMutex()), 0);
     mutex->release();
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Director.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TThread.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,18 @@ TEST_F(TSchedulerTest, FunctionScheduledFromABackgroundThreadRunsOnTheMainThread
     EXPECT_EQ(ranOn, std::vector<std::thread::id>{mainThread});
     tick(0.1f);
     EXPECT_EQ(ranOn.size(), 1u);
+}
+
+TEST_F(TSchedulerTest, SelectorsAreRefusedOffTheMainThread) {
+    auto* ticker = new Ticker();
+    testing_support::LogCapture capture;
+    std::thread background([&] { TScheduler::scheduleSelector(&Ticker::onTick, ticker, 0.0f, false); });
+    background.join();
+    EXPECT_TRUE(
+        capture.contains("Assert failed: TScheduler selectors are scheduled on the main thread only"));
+    tick(0.1f);
+    EXPECT_TRUE(ticker->elapsed.empty());
+    ticker->release();
 }
 
 TEST_F(TSchedulerTest, SelectorRunsWithRepeatAndDelayUntilUnscheduled) {
