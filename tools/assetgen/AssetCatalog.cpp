@@ -6,6 +6,7 @@
 #include "tools/assetgen/DialogPainter.h"
 #include "tools/assetgen/TablePainter.h"
 
+#include <sstream>
 #include <utility>
 
 namespace assetgen {
@@ -120,7 +121,7 @@ void AssetCatalog::addDialogs() {
     add("popup-block-rounded-bg-active.png", [] { return DialogPainter::block(true); });
     add("popup-blur.png", [] { return DialogPainter::blurPanel(); });
     add("crossbar.png", [] { return DialogPainter::separator(); });
-    add("popup-line-decoration.png", [] { return DialogPainter::titleDecoration(800); });
+    add("popup-line-decoration.png", [] { return DialogPainter::titleDecoration(840); });
     add("popup-line-decoration-landscape.png", [] { return DialogPainter::titleDecoration(1400); });
     add("popup-button-close.png", [] { return DialogPainter::closeButton(); });
     add("popup-icon-exit2.png", [] { return DialogPainter::closeOnDark(); });
@@ -203,49 +204,48 @@ void AssetCatalog::addHomeAndLoading() {
 }
 
 void AssetCatalog::addSounds() {
-    // Short, soft effects at 44.1 kHz mono. Several voices start as separate channels, are delayed to
-    // their entry times and mixed down ("remix -"), which gives chords and arpeggios in one sox call.
-    _sounds = {
-        // A light click: a quick falling blip with a soft attack.
-        {"Button.mp3",
-         2,
-         {"synth", "0.09", "sine", "1500-700", "sine", "3000-1400", "remix", "1v0.8,2v0.2", "fade", "q",
-          "0.003", "0.09", "0.07", "norm", "-8"}},
-        // A card sliding over felt: band-limited noise that swells and fades.
-        {"MoveCard.mp3",
-         1,
-         {"synth", "0.24", "pinknoise", "band", "2400", "1600", "fade", "h", "0.05", "0.24", "0.16", "norm",
-          "-12"}},
-        // A card turned over: a crisp short snap.
-        {"FlipCard.wav",
-         1,
-         {"synth", "0.07", "whitenoise", "gain", "-6", "highpass", "1800", "lowpass", "7000", "fade", "q",
-          "0.002", "0.07", "0.06", "norm", "-10"}},
-        // A card bouncing on the table: a low soft thump.
-        {"CardRecoil.mp3",
-         2,
-         {"synth", "0.18", "sine", "180-70", "pinknoise", "remix", "1v0.9,2v0.12", "lowpass", "900", "fade",
-          "q", "0.002", "0.18", "0.15", "norm", "-6"}},
-        // A riffle shuffle: noise chopped into many quick flutters.
-        {"Shuffle.wav",
-         1,
-         {"synth", "0.75", "pinknoise", "band", "2600", "2200", "tremolo", "32", "95", "fade", "q", "0.03",
-          "0.75", "0.2", "norm", "-10"}},
-        // A move that is not allowed: two low, muted notes going down.
-        {"CantUseCard.wav", 2, {"synth", "0.34", "pluck", "A3",   "pluck",   "E3",   "delay",
-                                "0",     "0.12", "remix", "-",    "lowpass", "1400", "fade",
-                                "q",     "0",    "0.34",  "0.12", "norm",    "-6"}},
-        // The cards start to go home on their own: a quick rising arpeggio.
-        {"StartAutoComplete.wav", 4, {"synth", "0.62",  "pluck", "C5",     "pluck", "E5",   "pluck",
-                                      "G5",    "pluck", "C6",    "delay",  "0",     "0.07", "0.14",
-                                      "0.21",  "remix", "-",     "reverb", "30",    "fade", "q",
-                                      "0",     "0.62",  "0.25",  "norm",   "-5"}},
-        // A won deal: a bright major fanfare that rings out.
-        {"GotLevelUp.mp3", 6, {"synth", "1.7",  "pluck", "C5",   "pluck", "E5",    "pluck", "G5",
-                               "pluck", "C6",   "pluck", "E6",   "pluck", "G6",    "delay", "0",
-                               "0.11",  "0.22", "0.33",  "0.33", "0.44",  "remix", "-",     "reverb",
-                               "45",    "fade", "q",     "0",    "1.7",   "0.7",   "norm",  "-3"}},
+    // Short, soft effects at 44.1 kHz mono, levelled to about the same loudness. Several voices start as
+    // separate channels, are delayed to their entry times and mixed down ("remix -"), which gives
+    // chords and arpeggios in one sox call.
+    struct Recipe {
+        const char* name;
+        int channels;
+        const char* effects;
     };
+    const Recipe recipes[] = {
+        // A light click: a quick falling blip with a soft attack.
+        {"Button.mp3", 2,
+         "synth 0.09 sine 1500-700 sine 3000-1400 remix 1v0.8,2v0.2 fade q 0.003 0.09 0.07 norm -12"},
+        // A card sliding over felt: band-limited noise that swells and fades.
+        {"MoveCard.mp3", 1, "synth 0.24 pinknoise band 2400 1600 fade h 0.05 0.24 0.16 norm -6"},
+        // A card turned over: a crisp short snap.
+        {"FlipCard.wav", 1,
+         "synth 0.07 whitenoise gain -6 highpass 1800 lowpass 7000 fade q 0.002 0.07 0.06 norm -8"},
+        // A card bouncing on the table: a low soft thump.
+        {"CardRecoil.mp3", 2,
+         "synth 0.18 sine 180-70 pinknoise remix 1v0.9,2v0.12 lowpass 900 fade q 0.002 0.18 0.15 norm -12"},
+        // A riffle shuffle: noise chopped into many quick flutters.
+        {"Shuffle.wav", 1, "synth 0.75 pinknoise band 2600 2200 tremolo 32 95 fade q 0.03 0.75 0.2 norm -6"},
+        // A move that is not allowed: two low, muted notes going down.
+        {"CantUseCard.wav", 2,
+         "synth 0.34 pluck A3 pluck E3 delay 0 0.12 remix - lowpass 1400 fade q 0 0.34 0.12 norm -10"},
+        // The cards start to go home on their own: a quick rising arpeggio.
+        {"StartAutoComplete.wav", 4,
+         "synth 0.62 pluck C5 pluck E5 pluck G5 pluck C6 delay 0 0.07 0.14 0.21 remix - reverb 30 "
+         "fade q 0 0.62 0.25 norm -5"},
+        // A won deal: a bright major fanfare that rings out.
+        {"GotLevelUp.mp3", 6,
+         "synth 1.7 pluck C5 pluck E5 pluck G5 pluck C6 pluck E6 pluck G6 delay 0 0.11 0.22 0.33 0.33 0.44 "
+         "remix - reverb 45 fade q 0 1.7 0.7 norm -3"},
+    };
+    for (const Recipe& recipe : recipes) {
+        SoundAsset sound{recipe.name, recipe.channels, {}};
+        std::istringstream words(recipe.effects);
+        for (std::string word; words >> word;) {
+            sound.effects.push_back(word);
+        }
+        _sounds.push_back(std::move(sound));
+    }
 }
 
 } // namespace assetgen

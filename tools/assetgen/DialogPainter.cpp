@@ -65,33 +65,39 @@ Canvas DialogPainter::winBackground() {
 }
 
 Canvas DialogPainter::block(bool pressed) {
-    Canvas canvas(540, 100);
+    // Stretched to a whole menu row (about 890 × 175 on a 1080-wide screen), so drawn at that size.
+    const int width = 900;
+    const int height = 176;
+    Canvas canvas(width, height);
     Painter painter(canvas.context());
     const Color fill = pressed ? Color::hex(0xD6E5FA) : Color::hex(0xF0F3F7);
     const Color border = pressed ? Color::hex(0x7FA6E3) : Color::hex(0xD3D9E2);
-    painter.roundedRect(2, 2, 536, 96, 22);
-    painter.fillLinear({0, 0}, {0, 100}, {{0, fill.lighter(0.3)}, {1, fill}}, true);
-    painter.stroke(border, 3);
+    painter.roundedRect(2, 2, width - 4, height - 4, 34);
+    painter.fillLinear({0, 0}, {0, 1.0 * height}, {{0, fill.lighter(0.3)}, {1, fill}}, true);
+    painter.stroke(border, 4);
     return canvas;
 }
 
 Canvas DialogPainter::blurPanel() {
-    Canvas canvas(400, 150);
+    const int width = 800;
+    const int height = 270;
+    Canvas canvas(width, height);
     Painter painter(canvas.context());
-    for (int step = 0; step < 4; ++step) {
-        painter.roundedRect(step, step, 400 - 2 * step, 150 - 2 * step, 26 - step);
-        painter.fill(Color::hex(0x0A0830, 0.07));
+    for (int step = 0; step < 5; ++step) {
+        painter.roundedRect(step, step, width - 2 * step, height - 2 * step, 36 - step);
+        painter.fill(Color::hex(0x0A0830, 0.06));
     }
-    painter.roundedRect(4, 4, 392, 142, 22);
+    painter.roundedRect(5, 5, width - 10, height - 10, 31);
     painter.stroke(Color::hex(0xFFFFFF, 0.12), 2);
     return canvas;
 }
 
 Canvas DialogPainter::separator() {
-    Canvas canvas(800, 4);
+    const int width = 840;
+    Canvas canvas(width, 4);
     Painter painter(canvas.context());
-    painter.polygon({{0, 0}, {800, 0}, {800, 4}, {0, 4}});
-    painter.fillLinear({0, 0}, {800, 0},
+    painter.polygon({{0, 0}, {1.0 * width, 0}, {1.0 * width, 4}, {0, 4}});
+    painter.fillLinear({0, 0}, {1.0 * width, 0},
                        {{0, Color::hex(0xC9D0DA, 0)},
                         {0.12, Color::hex(0xC9D0DA)},
                         {0.88, Color::hex(0xC9D0DA)},
@@ -214,25 +220,27 @@ Canvas DialogPainter::valueBox() {
 }
 
 Canvas DialogPainter::toggle(bool on) {
-    Canvas canvas(200, 100);
+    Canvas canvas(240, 120);
     Painter painter(canvas.context());
     const Color track = on ? Color::hex(0x22C55E) : Color::hex(0xC2C8D1);
-    painter.roundedRect(4, 14, 192, 72, 36);
-    painter.fillLinear({0, 14}, {0, 86}, {{0, track.darker(0.12)}, {1, track.lighter(0.08)}}, true);
-    painter.stroke(track.darker(0.2), 2);
-    const double knobX = on ? 146 : 54;
-    painter.circle(knobX, 53, 42);
+    painter.roundedRect(5, 17, 230, 86, 43);
+    painter.fillLinear({0, 17}, {0, 103}, {{0, track.darker(0.12)}, {1, track.lighter(0.08)}}, true);
+    painter.stroke(track.darker(0.2), 2.5);
+    const double knobX = on ? 175 : 65;
+    painter.circle(knobX, 64, 50);
     painter.fill(Color::hex(0x000000, 0.2));
-    painter.circle(knobX, 50, 42);
-    painter.fillLinear({0, 8}, {0, 92}, {{0, palette::white}, {1, Color::hex(0xE9ECF1)}}, true);
-    painter.stroke(Color::hex(0xB5BCC7), 2);
+    painter.circle(knobX, 60, 50);
+    painter.fillLinear({0, 10}, {0, 110}, {{0, palette::white}, {1, Color::hex(0xE9ECF1)}}, true);
+    painter.stroke(Color::hex(0xB5BCC7), 2.5);
     return canvas;
 }
 
 Canvas DialogPainter::winButton() {
-    Canvas canvas(440, 120);
+    // Wide enough for "New Game" at 70 % of its height, narrow enough that the rating dialog's two
+    // buttons, a quarter of the dialog from either side, do not run into each other.
+    Canvas canvas(400, 120);
     Painter painter(canvas.context());
-    pill(painter, 440, 120, Color::hex(0x22B357), 6);
+    pill(painter, 400, 120, Color::hex(0x22B357), 5);
     return canvas;
 }
 
@@ -299,7 +307,7 @@ Canvas DialogPainter::congratulationsBanner(const FontFace& font) {
 }
 
 Canvas DialogPainter::rotatingLight() {
-    const int size = 800;
+    const int size = 900;
     Canvas canvas(size, size);
     Painter painter(canvas.context());
     cairo_t* context = painter.context();
@@ -310,8 +318,8 @@ Canvas DialogPainter::rotatingLight() {
         double angle = ray * 2 * pi / rays;
         double half = pi / rays * 0.55;
         painter.polygon({{centre, centre},
-                         {centre + 600 * std::cos(angle - half), centre + 600 * std::sin(angle - half)},
-                         {centre + 600 * std::cos(angle + half), centre + 600 * std::sin(angle + half)}});
+                         {centre + size * std::cos(angle - half), centre + size * std::sin(angle - half)},
+                         {centre + size * std::cos(angle + half), centre + size * std::sin(angle + half)}});
     }
     painter.fill(Color::hex(0xFFF3C4, 0.75));
     painter.circle(centre, centre, centre * 0.45);
@@ -329,11 +337,13 @@ Canvas DialogPainter::rotatingLight() {
 }
 
 Canvas DialogPainter::rateStars() {
-    const int size = 600;
+    // Shown as wide as the dialog (about 890 on a 1080-wide screen); drawn on a 600 grid scaled up.
+    const int size = 900;
     Canvas canvas(size, size);
     Painter painter(canvas.context());
-    painter.circle(300, 420, 250);
-    painter.fillRadial({300, 420}, 0, 250, {{0, Color::hex(0xFFE58A, 0.55)}, {1, Color::hex(0xFFE58A, 0)}});
+    cairo_scale(painter.context(), size / 600.0, size / 600.0);
+    painter.circle(300, 400, 200);
+    painter.fillRadial({300, 400}, 0, 200, {{0, Color::hex(0xFFE58A, 0.55)}, {1, Color::hex(0xFFE58A, 0)}});
     const double radii[] = {58, 76, 108, 76, 58};
     for (int index = 0; index < 5; ++index) {
         double angle = -pi / 2 + (index - 2) * 0.3;

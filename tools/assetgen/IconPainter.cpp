@@ -287,15 +287,21 @@ void IconPainter::shape(Painter& painter, Glyph glyph, double x, double y, doubl
         cutFill(painter);
         break;
     case Glyph::Refresh: {
+        // A clockwise ring with a gap at the top and the arrow head at its end, along the ring.
+        const double radius = 0.28 * s;
+        const double start = -pi / 2 + 0.45;
+        const double end = -pi / 2 + 2 * pi - 0.55;
         cairo_new_sub_path(context);
-        cairo_arc(context, x, y, 0.28 * s, -pi / 2 + 0.5, -pi / 2 + 2 * pi - 0.35);
+        cairo_arc(context, x, y, radius, start, end);
         strokeRound(painter, 0.1 * s);
-        double angle = -pi / 2 - 0.35;
-        double tipX = x + 0.28 * s * std::cos(angle);
-        double tipY = y + 0.28 * s * std::sin(angle);
-        painter.polygon({{tipX + 0.17 * s, tipY},
-                         {tipX - 0.06 * s, tipY - 0.15 * s},
-                         {tipX - 0.06 * s, tipY + 0.15 * s}});
+        Point tip{x + radius * std::cos(end), y + radius * std::sin(end)};
+        Point along{-std::sin(end), std::cos(end)};
+        Point outward{std::cos(end), std::sin(end)};
+        painter.polygon({{tip.x + along.x * 0.17 * s, tip.y + along.y * 0.17 * s},
+                         {tip.x + outward.x * 0.14 * s - along.x * 0.03 * s,
+                          tip.y + outward.y * 0.14 * s - along.y * 0.03 * s},
+                         {tip.x - outward.x * 0.14 * s - along.x * 0.03 * s,
+                          tip.y - outward.y * 0.14 * s - along.y * 0.03 * s}});
         cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_width(context, 0.04 * s);
         cairo_stroke_preserve(context);
