@@ -52,11 +52,11 @@ void AssetCatalog::addCards() {
     }
     for (const CourtName& court : courtNames) {
         for (int style = 1; style <= CourtPainter::styleCount; ++style) {
-            for (bool red : {false, true}) {
+            for (Ink ink : {Ink::Black, Ink::Red}) {
                 CourtRank rank = court.rank;
-                add(std::string("card-") + court.name + (red ? "-red-" : "-black-") + std::to_string(style) +
-                        ".png",
-                    [rank, red, style] { return CourtPainter::court(rank, red, style); });
+                add(std::string("card-") + court.name + (ink == Ink::Red ? "-red-" : "-black-") +
+                        std::to_string(style) + ".png",
+                    [rank, ink, style] { return CourtPainter::court(rank, ink, style); });
             }
         }
     }
@@ -86,7 +86,6 @@ void AssetCatalog::addTable() {
 
 void AssetCatalog::addPlayScreen() {
     using Glyph = IconPainter::Glyph;
-    using State = ControlPainter::State;
     struct BarButton {
         const char* name;
         Glyph glyph;
@@ -99,10 +98,11 @@ void AssetCatalog::addPlayScreen() {
     for (const BarButton& button : barButtons) {
         Glyph glyph = button.glyph;
         std::string stem = std::string("button-") + button.name;
-        add(stem + ".png", [glyph] { return ControlPainter::barIcon(glyph, State::Normal); });
-        add(stem + "-active.png", [glyph] { return ControlPainter::barIcon(glyph, State::Active); });
+        add(stem + ".png", [glyph] { return ControlPainter::barIcon(glyph, ButtonState::Normal); });
+        add(stem + "-active.png", [glyph] { return ControlPainter::barIcon(glyph, ButtonState::Pressed); });
     }
-    add("button-undo-disable.png", [] { return ControlPainter::barIcon(Glyph::Undo, State::Disabled); });
+    add("button-undo-disable.png",
+        [] { return ControlPainter::barIcon(Glyph::Undo, ButtonState::Disabled); });
     add("button-bar-bg.png", [] { return ControlPainter::barBackground(); });
 
     using Direction = ControlPainter::Direction;
@@ -117,8 +117,8 @@ void AssetCatalog::addDialogs() {
     using Glyph = IconPainter::Glyph;
     add("popup-portrait-bg.png", [] { return DialogPainter::portraitBackground(); });
     add("popup-win.png", [] { return DialogPainter::winBackground(); });
-    add("popup-block-rounded-bg.png", [] { return DialogPainter::block(false); });
-    add("popup-block-rounded-bg-active.png", [] { return DialogPainter::block(true); });
+    add("popup-block-rounded-bg.png", [] { return DialogPainter::block(ButtonState::Normal); });
+    add("popup-block-rounded-bg-active.png", [] { return DialogPainter::block(ButtonState::Pressed); });
     add("popup-blur.png", [] { return DialogPainter::blurPanel(); });
     add("crossbar.png", [] { return DialogPainter::separator(); });
     add("popup-line-decoration.png", [] { return DialogPainter::titleDecoration(840); });
@@ -129,11 +129,11 @@ void AssetCatalog::addDialogs() {
     add("popup-icon-highlight.png", [] { return DialogPainter::highlightMarker(); });
     add("popup-icon-new-record.png", [this] { return DialogPainter::newRecordBadge(_fonts.bold); });
     add("square.png", [] { return DialogPainter::valueBox(); });
-    add("button-on.png", [] { return DialogPainter::toggle(true); });
-    add("button-off.png", [] { return DialogPainter::toggle(false); });
+    add("button-on.png", [] { return DialogPainter::toggle(Switch::On); });
+    add("button-off.png", [] { return DialogPainter::toggle(Switch::Off); });
     add("popup-button-win.png", [] { return DialogPainter::winButton(); });
-    add("popup-button-reset.png", [] { return DialogPainter::resetButton(false); });
-    add("popup-button-reset-active.png", [] { return DialogPainter::resetButton(true); });
+    add("popup-button-reset.png", [] { return DialogPainter::resetButton(ButtonState::Normal); });
+    add("popup-button-reset-active.png", [] { return DialogPainter::resetButton(ButtonState::Pressed); });
     add("popup-congratulations.png", [this] { return DialogPainter::congratulationsBanner(_fonts.bold); });
     add("popup-light.png", [] { return DialogPainter::rotatingLight(); });
     add("popup-rate-star.png", [] { return DialogPainter::rateStars(); });
@@ -146,8 +146,8 @@ void AssetCatalog::addDialogs() {
     for (const Level& level : {Level{"one-suit", 1}, Level{"two-suits", 2}, Level{"four-suits", 4}}) {
         int suits = level.suits;
         std::string stem = std::string("button-") + level.name;
-        add(stem + ".png", [suits] { return DialogPainter::levelIcon(suits, false); });
-        add(stem + "-active.png", [suits] { return DialogPainter::levelIcon(suits, true); });
+        add(stem + ".png", [suits] { return DialogPainter::levelIcon(suits, ButtonState::Normal); });
+        add(stem + "-active.png", [suits] { return DialogPainter::levelIcon(suits, ButtonState::Pressed); });
     }
 
     // Round icon buttons: (normal name, pressed name, pictogram, colour, size in pixels).
@@ -173,17 +173,17 @@ void AssetCatalog::addDialogs() {
         {"button-vinegar.png", "button-vinegar-active.png", Glyph::Minus, Color::hex(0x3B82F6), 128},
     };
     for (const RoundButton& button : roundButtons) {
-        for (bool pressed : {false, true}) {
+        for (ButtonState state : {ButtonState::Normal, ButtonState::Pressed}) {
             Glyph glyph = button.glyph;
             Color color = button.color;
             int size = button.size;
-            add(pressed ? button.pressed : button.normal, [glyph, color, pressed, size] {
-                return ControlPainter::roundButton(glyph, color, pressed, size);
+            add(state == ButtonState::Pressed ? button.pressed : button.normal, [glyph, color, state, size] {
+                return ControlPainter::roundButton(glyph, color, state, size);
             });
         }
     }
-    add("button-bg-1.png", [] { return ControlPainter::alertButton(false); });
-    add("button-bg-2.png", [] { return ControlPainter::alertButton(true); });
+    add("button-bg-1.png", [] { return ControlPainter::alertButton(ButtonState::Normal); });
+    add("button-bg-2.png", [] { return ControlPainter::alertButton(ButtonState::Pressed); });
 }
 
 void AssetCatalog::addHomeAndLoading() {
@@ -191,16 +191,19 @@ void AssetCatalog::addHomeAndLoading() {
     add("loading_bg.png", [] { return TablePainter::loadingBackground(); });
     add("bhg_logo.png", [this] { return TablePainter::logo(_fonts.bold); });
     add("home-bg-1.png", [] { return TablePainter::homeBackground(); });
-    add("leaderboard.png",
-        [] { return ControlPainter::roundButton(Glyph::Trophy, Color::hex(0xF5A60A), false, 112); });
-    add("more-apps.png",
-        [] { return ControlPainter::roundButton(Glyph::AppGrid, Color::hex(0x3B82F6), false, 112); });
-    add("rate-app.png",
-        [] { return ControlPainter::roundButton(Glyph::Star, Color::hex(0xEF6C35), false, 112); });
-    add("bg-snd-on.png", [] { return ControlPainter::soundIcon(true, true); });
-    add("bg-on.png", [] { return ControlPainter::soundIcon(false, true); });
-    add("snd-on.png", [] { return ControlPainter::soundIcon(true, false); });
-    add("snd-off.png", [] { return ControlPainter::soundIcon(false, false); });
+    add("leaderboard.png", [] {
+        return ControlPainter::roundButton(Glyph::Trophy, Color::hex(0xF5A60A), ButtonState::Normal, 112);
+    });
+    add("more-apps.png", [] {
+        return ControlPainter::roundButton(Glyph::AppGrid, Color::hex(0x3B82F6), ButtonState::Normal, 112);
+    });
+    add("rate-app.png", [] {
+        return ControlPainter::roundButton(Glyph::Star, Color::hex(0xEF6C35), ButtonState::Normal, 112);
+    });
+    add("bg-snd-on.png", [] { return ControlPainter::soundIcon(Switch::On, Switch::On); });
+    add("bg-on.png", [] { return ControlPainter::soundIcon(Switch::Off, Switch::On); });
+    add("snd-on.png", [] { return ControlPainter::soundIcon(Switch::On, Switch::Off); });
+    add("snd-off.png", [] { return ControlPainter::soundIcon(Switch::Off, Switch::Off); });
 }
 
 void AssetCatalog::addSounds() {

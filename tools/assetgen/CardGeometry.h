@@ -8,6 +8,9 @@ namespace assetgen {
 
 enum class Suit { Spades, Clubs, Diamonds, Hearts };
 
+// The two inks of a deck: hearts and diamonds are red, spades and clubs black.
+enum class Ink { Black, Red };
+
 inline constexpr bool isRed(Suit suit) {
     return suit == Suit::Diamonds || suit == Suit::Hearts;
 }

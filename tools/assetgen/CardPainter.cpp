@@ -37,9 +37,9 @@ void CardPainter::cardOutline(Painter& painter) {
 
 void CardPainter::paintFront(Painter& painter) {
     cardOutline(painter);
-    painter.fillLinear({0, 0}, {0, cardHeight},
-                       {{0, Color::hex(0xFFFFFF)}, {0.6, Color::hex(0xFDFDFC)}, {1, Color::hex(0xF3F4F6)}},
-                       true);
+    painter.fillLinearPreserve(
+        {0, 0}, {0, cardHeight},
+        {{0, Color::hex(0xFFFFFF)}, {0.6, Color::hex(0xFDFDFC)}, {1, Color::hex(0xF3F4F6)}});
     painter.stroke(Color::hex(0xB9C0CA), CardGeometry::borderWidth);
 }
 
@@ -51,18 +51,19 @@ Canvas CardPainter::frontBackground() {
 }
 
 Canvas CardPainter::centreSuit(Suit suit) {
-    Canvas canvas(CardGeometry::width, CardGeometry::height);
-    Painter painter(canvas.context());
-    paintSuit(painter, suit, CardGeometry::centreSuitCentreX * cardWidth,
-              CardGeometry::centreSuitCentreY * cardHeight, CardGeometry::centreSuitHeight * cardHeight);
-    return canvas;
+    return suitLayer(suit, CardGeometry::centreSuitCentreX, CardGeometry::centreSuitCentreY,
+                     CardGeometry::centreSuitHeight);
 }
 
 Canvas CardPainter::cornerSuit(Suit suit) {
+    return suitLayer(suit, CardGeometry::cornerSuitCentreX, CardGeometry::cornerSuitCentreY,
+                     CardGeometry::cornerSuitHeight);
+}
+
+Canvas CardPainter::suitLayer(Suit suit, double centreX, double centreY, double size) {
     Canvas canvas(CardGeometry::width, CardGeometry::height);
     Painter painter(canvas.context());
-    paintSuit(painter, suit, CardGeometry::cornerSuitCentreX * cardWidth,
-              CardGeometry::cornerSuitCentreY * cardHeight, CardGeometry::cornerSuitHeight * cardHeight);
+    paintSuit(painter, suit, centreX * cardWidth, centreY * cardHeight, size * cardHeight);
     return canvas;
 }
 
@@ -240,7 +241,7 @@ Canvas CardPainter::kingThumbnail(int style, const FontFace& rankFont) {
     Canvas canvas(CardGeometry::width, CardGeometry::height);
     Painter painter(canvas.context());
     paintFront(painter);
-    CourtPainter::drawCourt(painter, CourtRank::King, true, style, CardGeometry::courtLeft * cardWidth,
+    CourtPainter::drawCourt(painter, CourtRank::King, Ink::Red, style, CardGeometry::courtLeft * cardWidth,
                             CardGeometry::courtTop * cardHeight,
                             (CardGeometry::courtRight - CardGeometry::courtLeft) * cardWidth,
                             (CardGeometry::courtBottom - CardGeometry::courtTop) * cardHeight);

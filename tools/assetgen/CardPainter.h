@@ -31,6 +31,8 @@ public:
     static void cardOutline(Painter& painter);
 
 private:
+    // A transparent card layer holding one suit symbol; the position and size are card fractions.
+    static Canvas suitLayer(Suit suit, double centreX, double centreY, double size);
     static void backPattern(Painter& painter, int style, double left, double top, double width,
                             double height);
 };

@@ -35,13 +35,14 @@ void outlinedShape(Painter& painter, Parts parts, const Color& fill, const Color
     painter.fill(fill);
 }
 
+// A "^" (or "v") of the given outer size whose two arms are `thickness` wide at the base.
 std::vector<Point> chevron(double centreX, double centreY, double width, double height, double thickness,
                            bool pointsUp) {
-    double sign = pointsUp ? 1 : -1;
-    double tipY = centreY - sign * height / 2;
-    double baseY = centreY + sign * height / 2;
+    const double sign = pointsUp ? 1 : -1;
+    const double tipY = centreY - sign * height / 2;
+    const double baseY = centreY + sign * height / 2;
     return {{centreX, tipY},
-            {centreX + width / 2, baseY - sign * thickness * 0.0},
+            {centreX + width / 2, baseY},
             {centreX + width / 2 - thickness, baseY},
             {centreX, tipY + sign * thickness * 1.3},
             {centreX - width / 2 + thickness, baseY},
@@ -50,18 +51,18 @@ std::vector<Point> chevron(double centreX, double centreY, double width, double 
 
 } // namespace
 
-Canvas ControlPainter::barIcon(Glyph glyph, State state) {
+Canvas ControlPainter::barIcon(Glyph glyph, ButtonState state) {
     const int size = 128;
     Canvas canvas(size, size);
     Painter painter(canvas.context());
     Color color = palette::white;
-    if (state == State::Active) {
+    if (state == ButtonState::Pressed) {
         color = Color::bytes(255, 222, 40);
-    } else if (state == State::Disabled) {
+    } else if (state == ButtonState::Disabled) {
         color = Color::bytes(122, 122, 122);
     }
     glyphWithHalo(painter, glyph, size / 2.0, size / 2.0, size * 0.86, color,
-                  state == State::Disabled ? 0.15 : 0.3);
+                  state == ButtonState::Disabled ? 0.15 : 0.3);
     return canvas;
 }
 
@@ -187,44 +188,44 @@ Canvas ControlPainter::tipHintIcon() {
     return canvas;
 }
 
-Canvas ControlPainter::roundButton(Glyph glyph, const Color& base, bool pressed, int size) {
+Canvas ControlPainter::roundButton(Glyph glyph, const Color& base, ButtonState state, int size) {
     Canvas canvas(size, size);
     Painter painter(canvas.context());
     const double centre = size / 2.0;
     const double radius = size * 0.46;
-    const Color face = pressed ? base.darker(0.22) : base;
+    const Color face = state == ButtonState::Pressed ? base.darker(0.22) : base;
     painter.circle(centre, centre + size * 0.02, radius);
     painter.fill(Color::hex(0x000000, 0.18));
     painter.circle(centre, centre, radius);
-    painter.fillLinear({0, centre - radius}, {0, centre + radius},
-                       {{0, face.lighter(0.18)}, {1, face.darker(0.12)}}, true);
+    painter.fillLinearPreserve({0, centre - radius}, {0, centre + radius},
+                               {{0, face.lighter(0.18)}, {1, face.darker(0.12)}});
     painter.stroke(face.darker(0.25), size * 0.02);
     IconPainter::draw(painter, glyph, centre, centre, size * 0.56, palette::white);
     return canvas;
 }
 
-Canvas ControlPainter::soundIcon(bool effects, bool music) {
+Canvas ControlPainter::soundIcon(Switch effects, Switch music) {
     const int size = 112;
     Canvas canvas(size, size);
     Painter painter(canvas.context());
     painter.circle(56, 56, 52);
     painter.fillPreserve(Color::hex(0x0B1220, 0.55));
     painter.stroke(Color::hex(0xFFFFFF, 0.6), 3);
-    IconPainter::draw(painter, music ? Glyph::Note : Glyph::NoteMuted, 34, 58, 50,
-                      palette::white.withAlpha(music ? 1 : 0.55));
-    IconPainter::draw(painter, effects ? Glyph::Speaker : Glyph::SpeakerMuted, 74, 56, 54,
-                      palette::white.withAlpha(effects ? 1 : 0.55));
+    IconPainter::draw(painter, music == Switch::On ? Glyph::Note : Glyph::NoteMuted, 34, 58, 50,
+                      palette::white.withAlpha(music == Switch::On ? 1 : 0.55));
+    IconPainter::draw(painter, effects == Switch::On ? Glyph::Speaker : Glyph::SpeakerMuted, 74, 56, 54,
+                      palette::white.withAlpha(effects == Switch::On ? 1 : 0.55));
     return canvas;
 }
 
-Canvas ControlPainter::alertButton(bool pressed) {
+Canvas ControlPainter::alertButton(ButtonState state) {
     Canvas canvas(240, 96);
     Painter painter(canvas.context());
-    const Color base = pressed ? Color::hex(0x1E4FB8) : Color::hex(0x2F6FE0);
+    const Color base = state == ButtonState::Pressed ? Color::hex(0x1E4FB8) : Color::hex(0x2F6FE0);
     painter.roundedRect(3, 5, 234, 88, 44);
     painter.fill(Color::hex(0x000000, 0.2));
     painter.roundedRect(3, 3, 234, 86, 43);
-    painter.fillLinear({0, 3}, {0, 89}, {{0, base.lighter(0.15)}, {1, base.darker(0.1)}}, true);
+    painter.fillLinearPreserve({0, 3}, {0, 89}, {{0, base.lighter(0.15)}, {1, base.darker(0.1)}});
     painter.stroke(Color::hex(0xFFFFFF, 0.45), 2);
     return canvas;
 }

@@ -6,15 +6,19 @@
 
 namespace assetgen {
 
+// How a button image looks: as it rests, while pressed, or switched off.
+enum class ButtonState { Normal, Pressed, Disabled };
+// The two positions of an on/off control.
+enum class Switch { Off, On };
+
 // The play screen's controls and the one-time tips: bar buttons, pile arrows, the hand and arrows of
 // the tips, and the small round buttons of the home screen and dialogs.
 class ControlPainter {
 public:
-    enum class State { Normal, Active, Disabled };
     enum class Direction { Up, Down, Left, Right };
 
     // A bar button's icon (its label is drawn by the game beneath it).
-    static Canvas barIcon(IconPainter::Glyph glyph, State state);
+    static Canvas barIcon(IconPainter::Glyph glyph, ButtonState state);
     static Canvas barBackground();
     // The arrow of a tableau column's scroll button.
     static Canvas pileArrow(Direction direction);
@@ -26,11 +30,11 @@ public:
     static Canvas touchMark();
     static Canvas tipHintIcon();
     // A round button with a white pictogram on a coloured disc; pressed is a shade darker.
-    static Canvas roundButton(IconPainter::Glyph glyph, const Color& base, bool pressed, int size);
+    static Canvas roundButton(IconPainter::Glyph glyph, const Color& base, ButtonState state, int size);
     // The home screen's sound button for the four combinations of effects and music.
-    static Canvas soundIcon(bool effects, bool music);
+    static Canvas soundIcon(Switch effects, Switch music);
     // The background of an alert's buttons.
-    static Canvas alertButton(bool pressed);
+    static Canvas alertButton(ButtonState state);
 };
 
 } // namespace assetgen

@@ -40,20 +40,20 @@ void robePath(Painter& painter) {
 
 } // namespace
 
-Canvas CourtPainter::court(CourtRank rank, bool red, int style) {
+Canvas CourtPainter::court(CourtRank rank, Ink ink, int style) {
     Canvas canvas(CardGeometry::width, CardGeometry::height);
     Painter painter(canvas.context());
     const double left = CardGeometry::courtLeft * CardGeometry::width;
     const double top = CardGeometry::courtTop * CardGeometry::height;
     const double width = (CardGeometry::courtRight - CardGeometry::courtLeft) * CardGeometry::width;
     const double height = (CardGeometry::courtBottom - CardGeometry::courtTop) * CardGeometry::height;
-    drawCourt(painter, rank, red, style, left, top, width, height);
+    drawCourt(painter, rank, ink, style, left, top, width, height);
     return canvas;
 }
 
-void CourtPainter::drawCourt(Painter& painter, CourtRank rank, bool red, int style, double left, double top,
+void CourtPainter::drawCourt(Painter& painter, CourtRank rank, Ink ink, int style, double left, double top,
                              double width, double height) {
-    const Style look = styleFor(red, style);
+    const Style look = styleFor(ink, style);
     SavedState state(painter.context());
     cairo_translate(painter.context(), left, top);
     cairo_scale(painter.context(), width / boxWidth, height / boxHeight);
@@ -66,7 +66,8 @@ void CourtPainter::drawCourt(Painter& painter, CourtRank rank, bool red, int sty
     frameOverlay(painter, look);
 }
 
-CourtPainter::Style CourtPainter::styleFor(bool red, int style) {
+CourtPainter::Style CourtPainter::styleFor(Ink ink, int style) {
+    const bool red = ink == Ink::Red;
     Style look;
     const Color skin = Color::hex(0xF6D3B0);
     switch (style) {

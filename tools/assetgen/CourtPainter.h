@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/CardGeometry.h"
 #include "tools/assetgen/Color.h"
 
 namespace assetgen {
@@ -15,10 +16,10 @@ class CourtPainter {
 public:
     static constexpr int styleCount = 4;
 
-    // style is 1 to 4; red selects the hearts-and-diamonds colouring.
-    static Canvas court(CourtRank rank, bool red, int style);
+    // style is 1 to 4; the ink selects the colouring of the black or the red suits.
+    static Canvas court(CourtRank rank, Ink ink, int style);
     // Draws the picture into the given box of an existing canvas (used by the theme thumbnails too).
-    static void drawCourt(Painter& painter, CourtRank rank, bool red, int style, double left, double top,
+    static void drawCourt(Painter& painter, CourtRank rank, Ink ink, int style, double left, double top,
                           double width, double height);
 
 private:
@@ -47,7 +48,7 @@ private:
         double outlineWidth = 0;
     };
 
-    static Style styleFor(bool red, int style);
+    static Style styleFor(Ink ink, int style);
     static void background(Painter& painter, const Style& style);
     static void clipToBackground(Painter& painter, const Style& style);
     static void figure(Painter& painter, CourtRank rank, const Style& style);

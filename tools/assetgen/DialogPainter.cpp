@@ -20,9 +20,9 @@ constexpr double pi = std::numbers::pi;
 void goldStar(Painter& painter, double x, double y, double radius) {
     cairo_set_line_join(painter.context(), CAIRO_LINE_JOIN_ROUND);
     painter.star(x, y, radius, radius * 0.45, 5);
-    painter.fillLinear({x, y - radius}, {x, y + radius},
-                       {{0, Color::hex(0xFFF1A6)}, {0.5, Color::hex(0xFFC928)}, {1, Color::hex(0xF29B0C)}},
-                       true);
+    painter.fillLinearPreserve(
+        {x, y - radius}, {x, y + radius},
+        {{0, Color::hex(0xFFF1A6)}, {0.5, Color::hex(0xFFC928)}, {1, Color::hex(0xF29B0C)}});
     painter.stroke(Color::hex(0xFFFFFF, 0.9), radius * 0.07);
 }
 
@@ -30,8 +30,8 @@ void pill(Painter& painter, double width, double height, const Color& base, doub
     painter.roundedRect(inset, inset + 3, width - 2 * inset, height - 2 * inset, (height - 2 * inset) / 2);
     painter.fill(Color::hex(0x000000, 0.25));
     painter.roundedRect(inset, inset, width - 2 * inset, height - 2 * inset, (height - 2 * inset) / 2);
-    painter.fillLinear({0, inset}, {0, height - inset},
-                       {{0, base.lighter(0.2)}, {0.5, base}, {1, base.darker(0.15)}}, true);
+    painter.fillLinearPreserve({0, inset}, {0, height - inset},
+                               {{0, base.lighter(0.2)}, {0.5, base}, {1, base.darker(0.15)}});
     painter.stroke(base.darker(0.3), 3);
     // A soft gloss over the upper half.
     painter.roundedRect(inset + height * 0.15, inset + 4, width - 2 * inset - height * 0.3, height * 0.36,
@@ -47,7 +47,7 @@ Canvas DialogPainter::portraitBackground() {
     Canvas canvas(size, size);
     Painter painter(canvas.context());
     painter.roundedRect(2, 2, size - 4, size - 4, 40);
-    painter.fillLinear({0, 0}, {0, size}, {{0, Color::hex(0xFFFFFF)}, {1, Color::hex(0xF1F4F8)}}, true);
+    painter.fillLinearPreserve({0, 0}, {0, size}, {{0, Color::hex(0xFFFFFF)}, {1, Color::hex(0xF1F4F8)}});
     painter.stroke(Color::hex(0xD5DBE3), 3);
     return canvas;
 }
@@ -57,14 +57,15 @@ Canvas DialogPainter::winBackground() {
     Canvas canvas(size, size);
     Painter painter(canvas.context());
     painter.roundedRect(3, 3, size - 6, size - 6, 40);
-    painter.fillLinear({0, 0}, {0, size}, {{0, Color::hex(0x4C3FD1)}, {1, Color::hex(0x2A2580)}}, true);
+    painter.fillLinearPreserve({0, 0}, {0, size}, {{0, Color::hex(0x4C3FD1)}, {1, Color::hex(0x2A2580)}});
     painter.stroke(Color::hex(0xF5C542), 5);
     painter.roundedRect(11, 11, size - 22, size - 22, 33);
     painter.stroke(Color::hex(0xFFFFFF, 0.16), 2);
     return canvas;
 }
 
-Canvas DialogPainter::block(bool pressed) {
+Canvas DialogPainter::block(ButtonState state) {
+    const bool pressed = state == ButtonState::Pressed;
     // Stretched to a whole menu row (about 890 × 175 on a 1080-wide screen), so drawn at that size.
     const int width = 900;
     const int height = 176;
@@ -73,7 +74,7 @@ Canvas DialogPainter::block(bool pressed) {
     const Color fill = pressed ? Color::hex(0xD6E5FA) : Color::hex(0xF0F3F7);
     const Color border = pressed ? Color::hex(0x7FA6E3) : Color::hex(0xD3D9E2);
     painter.roundedRect(2, 2, width - 4, height - 4, 34);
-    painter.fillLinear({0, 0}, {0, 1.0 * height}, {{0, fill.lighter(0.3)}, {1, fill}}, true);
+    painter.fillLinearPreserve({0, 0}, {0, 1.0 * height}, {{0, fill.lighter(0.3)}, {1, fill}});
     painter.stroke(border, 4);
     return canvas;
 }
@@ -152,7 +153,7 @@ Canvas DialogPainter::selectedMarker() {
     painter.circle(48, 50, 44);
     painter.fill(Color::hex(0x000000, 0.25));
     painter.circle(48, 48, 42);
-    painter.fillLinear({0, 6}, {0, 90}, {{0, Color::hex(0x3DDC84)}, {1, Color::hex(0x17A34A)}}, true);
+    painter.fillLinearPreserve({0, 6}, {0, 90}, {{0, Color::hex(0x3DDC84)}, {1, Color::hex(0x17A34A)}});
     painter.stroke(palette::white, 5);
     IconPainter::draw(painter, Glyph::Check, 48, 49, 60, palette::white);
     return canvas;
@@ -203,7 +204,7 @@ Canvas DialogPainter::newRecordBadge(const FontFace& font) {
     painter.close();
     painter.fillLinear({0, 10}, {0, 174}, {{0, Color::hex(0xFFE36E)}, {1, Color::hex(0xE8A317)}});
     painter.circle(100, 92, 60);
-    painter.fillLinear({0, 32}, {0, 152}, {{0, Color::hex(0xF05454)}, {1, Color::hex(0xC62828)}}, true);
+    painter.fillLinearPreserve({0, 32}, {0, 152}, {{0, Color::hex(0xF05454)}, {1, Color::hex(0xC62828)}});
     painter.stroke(Color::hex(0xFFF3C4), 4);
     addTextPath(context, font, "NEW", 44, 100, 108);
     painter.fill(palette::white);
@@ -219,18 +220,19 @@ Canvas DialogPainter::valueBox() {
     return canvas;
 }
 
-Canvas DialogPainter::toggle(bool on) {
+Canvas DialogPainter::toggle(Switch position) {
+    const bool on = position == Switch::On;
     Canvas canvas(240, 120);
     Painter painter(canvas.context());
     const Color track = on ? Color::hex(0x22C55E) : Color::hex(0xC2C8D1);
     painter.roundedRect(5, 17, 230, 86, 43);
-    painter.fillLinear({0, 17}, {0, 103}, {{0, track.darker(0.12)}, {1, track.lighter(0.08)}}, true);
+    painter.fillLinearPreserve({0, 17}, {0, 103}, {{0, track.darker(0.12)}, {1, track.lighter(0.08)}});
     painter.stroke(track.darker(0.2), 2.5);
     const double knobX = on ? 175 : 65;
     painter.circle(knobX, 64, 50);
     painter.fill(Color::hex(0x000000, 0.2));
     painter.circle(knobX, 60, 50);
-    painter.fillLinear({0, 10}, {0, 110}, {{0, palette::white}, {1, Color::hex(0xE9ECF1)}}, true);
+    painter.fillLinearPreserve({0, 10}, {0, 110}, {{0, palette::white}, {1, Color::hex(0xE9ECF1)}});
     painter.stroke(Color::hex(0xB5BCC7), 2.5);
     return canvas;
 }
@@ -244,10 +246,10 @@ Canvas DialogPainter::winButton() {
     return canvas;
 }
 
-Canvas DialogPainter::resetButton(bool pressed) {
+Canvas DialogPainter::resetButton(ButtonState state) {
     Canvas canvas(440, 110);
     Painter painter(canvas.context());
-    pill(painter, 440, 110, pressed ? Color::hex(0xC2410C) : Color::hex(0xF26A1B), 6);
+    pill(painter, 440, 110, state == ButtonState::Pressed ? Color::hex(0xC2410C) : Color::hex(0xF26A1B), 6);
     IconPainter::draw(painter, Glyph::Refresh, 0.2 * 440, 55, 70, palette::white);
     return canvas;
 }
@@ -296,8 +298,8 @@ Canvas DialogPainter::congratulationsBanner(const FontFace& font) {
     painter.curveTo(width / 2.0 + 200, top - 10 + bandHeight, width / 2.0 - 200, top - 10 + bandHeight,
                     width / 2.0 - 440, top + 20 + bandHeight);
     painter.close();
-    painter.fillLinear({0, top}, {0, top + bandHeight + 20},
-                       {{0, ribbon.lighter(0.15)}, {0.5, ribbon}, {1, ribbon.darker(0.15)}}, true);
+    painter.fillLinearPreserve({0, top}, {0, top + bandHeight + 20},
+                               {{0, ribbon.lighter(0.15)}, {0.5, ribbon}, {1, ribbon.darker(0.15)}});
     painter.stroke(Color::hex(0xFFD54A), 5);
     addTextPath(context, font, "CONGRATULATIONS!", 62, width / 2.0 + 2, top + 82);
     painter.fill(Color::hex(0x000000, 0.25));
@@ -362,7 +364,7 @@ Canvas DialogPainter::rateStars() {
     return canvas;
 }
 
-Canvas DialogPainter::levelIcon(int suits, bool pressed) {
+Canvas DialogPainter::levelIcon(int suits, ButtonState state) {
     const double cell = 150;
     const int width = static_cast<int>(cell * suits);
     Canvas canvas(width, 160);
@@ -373,7 +375,7 @@ Canvas DialogPainter::levelIcon(int suits, bool pressed) {
         double x = cell * (index + 0.5);
         const Color ink = isRed(suit) ? palette::suitRed : palette::suitBlack;
         cairo_set_fill_rule(painter.context(), CAIRO_FILL_RULE_WINDING);
-        if (pressed) {
+        if (state == ButtonState::Pressed) {
             painter.suit(suit, x, 80, 136);
             cairo_set_line_join(painter.context(), CAIRO_LINE_JOIN_ROUND);
             painter.strokePreserve(palette::white, 10);

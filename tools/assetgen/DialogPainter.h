@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/ControlPainter.h"
 
 namespace assetgen {
 
@@ -13,7 +14,7 @@ public:
     static Canvas portraitBackground();
     static Canvas winBackground();
     // The light block behind each level and menu row; pressed is tinted blue.
-    static Canvas block(bool pressed);
+    static Canvas block(ButtonState state);
     // The translucent panel behind the score rows of the win dialog.
     static Canvas blurPanel();
     static Canvas separator();
@@ -26,15 +27,15 @@ public:
     static Canvas highlightMarker();
     static Canvas newRecordBadge(const FontFace& font);
     static Canvas valueBox();
-    static Canvas toggle(bool on);
+    static Canvas toggle(Switch position);
     static Canvas winButton();
     // The statistics dialog's reset button: an icon at the left, room for the label from 40 % on.
-    static Canvas resetButton(bool pressed);
+    static Canvas resetButton(ButtonState state);
     static Canvas congratulationsBanner(const FontFace& font);
     static Canvas rotatingLight();
     static Canvas rateStars();
     // The suit icons of the three levels (1, 2 or 4 suits).
-    static Canvas levelIcon(int suits, bool pressed);
+    static Canvas levelIcon(int suits, ButtonState state);
     static Canvas replayIcon();
     static Canvas solitaireIcon();
 };

@@ -67,7 +67,8 @@ bool Generator::writeSound(const SoundAsset& sound, const std::filesystem::path&
     if (!Process::run(lame, error)) {
         return false;
     }
-    std::filesystem::remove(wave);
+    std::error_code ignored;
+    std::filesystem::remove(wave, ignored);
     return renameInto(encoded, target, error);
 }
 
@@ -117,7 +118,11 @@ bool Generator::run() {
     };
     std::vector<std::thread> threads;
     for (int worker = 1; worker < _workers; ++worker) {
-        threads.emplace_back(work);
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // Fewer helpers only make the run slower; this thread works through the rest.
+        }
     }
     work();
     for (std::thread& thread : threads) {

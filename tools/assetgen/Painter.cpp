@@ -193,28 +193,31 @@ void Painter::strokePreserve(const Color& color, double width) {
     cairo_stroke_preserve(_context);
 }
 
-void Painter::fillLinear(Point from, Point to, std::initializer_list<ColorStop> stops, bool preserve) {
+void Painter::fillLinearPreserve(Point from, Point to, std::initializer_list<ColorStop> stops) {
     PatternHandle pattern(cairo_pattern_create_linear(from.x, from.y, to.x, to.y));
     addStops(pattern.get(), stops);
     cairo_set_source(_context, pattern.get());
-    if (preserve) {
-        cairo_fill_preserve(_context);
-    } else {
-        cairo_fill(_context);
-    }
+    cairo_fill_preserve(_context);
 }
 
-void Painter::fillRadial(Point centre, double innerRadius, double outerRadius,
-                         std::initializer_list<ColorStop> stops, bool preserve) {
+void Painter::fillLinear(Point from, Point to, std::initializer_list<ColorStop> stops) {
+    fillLinearPreserve(from, to, stops);
+    cairo_new_path(_context);
+}
+
+void Painter::fillRadialPreserve(Point centre, double innerRadius, double outerRadius,
+                                 std::initializer_list<ColorStop> stops) {
     PatternHandle pattern(
         cairo_pattern_create_radial(centre.x, centre.y, innerRadius, centre.x, centre.y, outerRadius));
     addStops(pattern.get(), stops);
     cairo_set_source(_context, pattern.get());
-    if (preserve) {
-        cairo_fill_preserve(_context);
-    } else {
-        cairo_fill(_context);
-    }
+    cairo_fill_preserve(_context);
+}
+
+void Painter::fillRadial(Point centre, double innerRadius, double outerRadius,
+                         std::initializer_list<ColorStop> stops) {
+    fillRadialPreserve(centre, innerRadius, outerRadius, stops);
+    cairo_new_path(_context);
 }
 
 void Painter::paint(const Color& color) {

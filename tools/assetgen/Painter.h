@@ -52,9 +52,12 @@ public:
     void fillPreserve(const Color& color);
     void stroke(const Color& color, double width);
     void strokePreserve(const Color& color, double width);
-    void fillLinear(Point from, Point to, std::initializer_list<ColorStop> stops, bool preserve = false);
+    void fillLinear(Point from, Point to, std::initializer_list<ColorStop> stops);
+    void fillLinearPreserve(Point from, Point to, std::initializer_list<ColorStop> stops);
     void fillRadial(Point centre, double innerRadius, double outerRadius,
-                    std::initializer_list<ColorStop> stops, bool preserve = false);
+                    std::initializer_list<ColorStop> stops);
+    void fillRadialPreserve(Point centre, double innerRadius, double outerRadius,
+                            std::initializer_list<ColorStop> stops);
     // Fills the whole surface.
     void paint(const Color& color);
 

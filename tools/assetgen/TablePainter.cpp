@@ -233,8 +233,8 @@ Canvas TablePainter::logo(const FontFace& font) {
     painter.circle(centreX, centreY + 6, 210);
     painter.fill(Color::hex(0x000000, 0.3));
     painter.circle(centreX, centreY, 210);
-    painter.fillRadial({centreX, centreY - 40}, 0, 230,
-                       {{0, Color::hex(0x2D3A8C)}, {1, Color::hex(0x161C4A)}}, true);
+    painter.fillRadialPreserve({centreX, centreY - 40}, 0, 230,
+                               {{0, Color::hex(0x2D3A8C)}, {1, Color::hex(0x161C4A)}});
     painter.stroke(palette::gold, 12);
     painter.circle(centreX, centreY, 188);
     painter.stroke(palette::gold.withAlpha(0.5), 3);
