@@ -72,6 +72,18 @@ bool Generator::writeSound(const SoundAsset& sound, const std::filesystem::path&
     return renameInto(encoded, target, error);
 }
 
+void Generator::removeLeftovers() const {
+    // An interrupted earlier run may have left half-written files or its scratch folder behind.
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(_outputFolder, code)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".part-") != std::string::npos || name.rfind(".assetgen-", 0) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
 bool Generator::run() {
     std::error_code code;
     std::filesystem::create_directories(_outputFolder, code);
@@ -79,6 +91,7 @@ bool Generator::run() {
         _errors.push_back("cannot create " + _outputFolder.string() + ": " + code.message());
         return false;
     }
+    removeLeftovers();
     // Sounds are made in a scratch folder inside the output folder, so the final rename never crosses
     // file systems; it is removed at the end.
     const std::filesystem::path scratch = _outputFolder / (".assetgen-" + std::to_string(::getpid()));

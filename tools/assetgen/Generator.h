@@ -20,6 +20,7 @@ public:
     int written() const { return _written; }
 
 private:
+    void removeLeftovers() const;
     bool writeImage(const ImageAsset& image, std::string& error) const;
     bool writeSound(const SoundAsset& sound, const std::filesystem::path& scratch, std::string& error) const;
 

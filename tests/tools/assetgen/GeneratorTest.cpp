@@ -94,6 +94,19 @@ TEST(GeneratorTest, TwoRunsWriteTheSameBytesAsTheBuild) {
     EXPECT_EQ(build.size(), firstRun.size());
 }
 
+TEST(GeneratorTest, ClearsWhatAnInterruptedRunLeftBehind) {
+    ScratchFolder scratch;
+    const std::filesystem::path output = scratch.path() / "Resources";
+    std::filesystem::create_directories(output / ".assetgen-4242");
+    { std::ofstream(output / ".assetgen-4242" / "Button.mp3.wav") << "half"; }
+    { std::ofstream(output / "hand.png.part-4242") << "half"; }
+    std::string errorOutput;
+    ASSERT_TRUE(runGenerator({output.string()}, errorOutput)) << errorOutput;
+    EXPECT_FALSE(std::filesystem::exists(output / ".assetgen-4242"));
+    EXPECT_FALSE(std::filesystem::exists(output / "hand.png.part-4242"));
+    EXPECT_TRUE(loadPng(output / "hand.png") != nullptr);
+}
+
 TEST(GeneratorTest, FailsClearlyWithoutItsFonts) {
     ScratchFolder scratch;
     std::string errorOutput;
