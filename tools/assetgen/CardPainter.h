@@ -25,7 +25,7 @@ public:
     // A finished King of Hearts of the face style, rank included, for the themes dialog.
     static Canvas kingThumbnail(int style, const FontFace& rankFont);
 
-    // Pieces shared with the other painters.
+    // Drawing shared with the other painters.
     static void paintFront(Painter& painter);
     static void paintBack(Painter& painter, int style);
     static void cardOutline(Painter& painter);

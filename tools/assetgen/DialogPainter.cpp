@@ -263,11 +263,11 @@ Canvas DialogPainter::congratulationsBanner(const FontFace& font) {
     Scatter scatter(20240611);
     const Color confetti[] = {Color::hex(0xFFD54A), Color::hex(0x4FC3F7), Color::hex(0xF06292),
                               Color::hex(0x81C784), Color::hex(0xFFFFFF)};
-    for (int piece = 0; piece < 70; ++piece) {
+    for (int scrap = 0; scrap < 70; ++scrap) {
         double x = 40 + scatter.next() * (width - 80);
         double y = 20 + scatter.next() * 200;
         double angle = scatter.next() * pi;
-        const Color& color = confetti[piece % 5];
+        const Color& color = confetti[scrap % 5];
         SavedState state(context);
         cairo_translate(context, x, y);
         cairo_rotate(context, angle);

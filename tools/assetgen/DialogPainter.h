@@ -7,7 +7,7 @@ namespace assetgen {
 
 class FontFace;
 
-// The game dialogs' frames, separators, buttons, markers and the festive pieces of the win dialog.
+// The game dialogs' frames, separators, buttons, markers and the festive parts of the win dialog.
 class DialogPainter {
 public:
     // Nine-slice dialog backgrounds: the outer fifth on each side holds the rounded corners.
