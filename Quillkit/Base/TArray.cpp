@@ -533,19 +533,21 @@ TArray* TArray::clone() const {
     int n = count();
     copy->initWithCapacity(n > 0 ? n : 1);
     for (int i = 0; i < n; ++i) {
-        Ref* element = _store->slots[i];
-        const auto* clonable = dynamic_cast<const engine::Clonable*>(element);
-        if (!clonable) {
-            engine::log("%s : %s", "clone",
-                        StringUtils::format("%s isn't clonable.", typeNameOf(element).c_str()).c_str());
-            continue;
-        }
-        Ref* elementCopy = dynamic_cast<Ref*>(clonable->clone());
-        if (elementCopy) {
+        if (Ref* elementCopy = cloneElement(_store->slots[i])) {
             copy->addObject(elementCopy);
         }
     }
     return copy;
+}
+
+Ref* TArray::cloneElement(const Ref* element) {
+    const auto* clonable = dynamic_cast<const engine::Clonable*>(element);
+    if (!clonable) {
+        engine::log("%s : %s", "clone",
+                    StringUtils::format("%s isn't clonable.", typeNameOf(element).c_str()).c_str());
+        return nullptr;
+    }
+    return dynamic_cast<Ref*>(clonable->clone());
 }
 
 Ref* const* TArray::begin() const {

@@ -88,6 +88,9 @@ public:
 
     virtual void acceptVisitor(engine::DataVisitor& visitor);
     TArray* clone() const override;
+    // The autoreleased clone of a clonable object; null, with the "isn't clonable" debug line, for any
+    // other. The containers' clones copy their elements through it.
+    static engine::Ref* cloneElement(const engine::Ref* element);
 
     // Range iteration over the elements in use; do not change the array while iterating.
     engine::Ref* const* begin() const;

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "Engine/Base/Clonable.h"
+#include "Engine/Base/Ref.h"
+#include "Engine/Base/Value.h"
+
+#include <string>
+#include <uthash.h>
+
+namespace engine {
+class DataVisitor;
+}
+
+namespace vexlo {
+
+class TArray;
+class TString;
+
+// One entry of a TDictionary: a string key (empty in an integer-keyed dictionary) or an integer key,
+// and the value, which the dictionary retains for as long as the entry exists.
+class DictElement {
+public:
+    DictElement(const char* strKey, engine::Ref* object);
+    DictElement(int intKey, engine::Ref* object);
+    ~DictElement();
+
+    DictElement(const DictElement&) = delete;
+    DictElement& operator=(const DictElement&) = delete;
+
+    const char* getStrKey() const;
+    int getIntKey() const;
+    engine::Ref* getObject() const { return _object; }
+
+private:
+    friend class TDictionary;
+
+    std::string _strKey;
+    int _intKey = 0;
+    engine::Ref* _object; // retained by the dictionary, not by the entry
+    UT_hash_handle hh;
+};
+
+// Maps string keys or integer keys (never both: the first insertion decides) to reference-counted
+// values, which it retains. Every walk (key lists, clone, writing, iteration) follows insertion order;
+// replacing a value moves its key to the end. Main thread only.
+class TDictionary : public engine::Ref, public engine::Clonable {
+public:
+    // Walks the entries in insertion order. The entry the walk stands on may be removed; others may not.
+    class Iterator {
+    public:
+        explicit Iterator(DictElement* element);
+        DictElement* operator*() const { return _element; }
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const { return _element == other._element; }
+
+    private:
+        DictElement* _element;
+        DictElement* _next;
+    };
+
+    TDictionary();
+    ~TDictionary() override;
+
+    TDictionary(const TDictionary&) = delete;
+    TDictionary& operator=(const TDictionary&) = delete;
+
+    static TDictionary* create();
+    bool init();
+    // The other dictionary's clone; null for null.
+    static TDictionary* createWithDictionary(const TDictionary* other);
+    // A property-list file read into nested dictionaries, arrays and strings; empty when the file gives
+    // no entries.
+    static TDictionary* createWithContentsOfFile(const std::string& path);
+    // The same, not autoreleased (the caller owns one reference), for use off the main thread.
+    static TDictionary* createWithContentsOfFileThreadSafe(const std::string& path);
+    // Writes the dictionary as a property list. False, with a log line, when it (or a dictionary inside
+    // it) is keyed by integers, which a property list cannot hold, or when the file cannot be written.
+    bool writeToFile(const std::string& path) const;
+
+    int count() const;
+    // Null when there is no entry; otherwise new TStrings or engine Integers in insertion order.
+    TArray* allKeys() const;
+    // Null when there is no entry; otherwise the keys of the entries holding that very object.
+    TArray* allKeysForObject(const engine::Ref* object) const;
+    engine::Ref* objectForKey(const std::string& key) const;
+    engine::Ref* objectForKey(int key) const;
+    // The value when it is a TString, else a new autoreleased empty TString.
+    TString* valueForKey(const std::string& key) const;
+    TString* valueForKey(int key) const;
+    engine::Ref* randomObject() const;
+
+    void setObject(engine::Ref* object, const std::string& key);
+    void setObject(engine::Ref* object, int key);
+    // Appends a new entry without looking for an existing one.
+    void setObjectUnSafe(engine::Ref* object, const std::string& key);
+    void setObjectUnSafe(engine::Ref* object, int key);
+    void removeObjectForKey(const std::string& key);
+    void removeObjectForKey(int key);
+    // Removes the key of every TString in the array.
+    void removeObjectsForKeys(const TArray* keys);
+    void removeObjectForElememt(DictElement* element);
+    void removeAllObjects();
+
+    TDictionary* clone() const override;
+    virtual void acceptVisitor(engine::DataVisitor& visitor);
+
+    Iterator begin() const { return Iterator(_elements); }
+    Iterator end() const { return Iterator(nullptr); }
+
+    // Property-list conversions. The readers answer new objects the caller owns (not autoreleased).
+    static TDictionary* dictionaryFromPropertyMap(const engine::ValueMap& map);
+    static TArray* arrayFromPropertyList(const engine::ValueVector& list);
+    // False (with a log line) when an integer-keyed dictionary is met; the result is then incomplete.
+    static bool dictionaryToPropertyMap(const TDictionary* dictionary, engine::ValueMap& map);
+    static bool arrayToPropertyList(const TArray* array, engine::ValueVector& list);
+
+private:
+    enum KeyKind { KeyKindNone = 0, KeyKindString = 1, KeyKindInteger = 2 };
+
+    static TDictionary* fromPropertyMap(const engine::ValueMap& map, int depth);
+    static TArray* fromPropertyList(const engine::ValueVector& list, int depth);
+    static engine::Ref* fromPropertyValue(const engine::Value& value, int depth);
+    static bool toPropertyMap(const TDictionary* dictionary, engine::ValueMap& map, int depth);
+    static bool toPropertyList(const TArray* array, engine::ValueVector& list, int depth);
+    static bool toPropertyValue(const engine::Ref* object, engine::Value& value, int depth);
+
+    // Keys, formed as allKeys forms them, of the entries that pass the test; null when there is no entry.
+    template <typename Test>
+    TArray* keysWhere(int capacity, const Test& test) const;
+    DictElement* findElement(const char* key) const;
+    DictElement* findElement(int key) const;
+    // Shared by both key kinds: keep the entry when it holds this object, else re-append it at the end.
+    template <typename Key>
+    void storeObject(engine::Ref* object, const Key& key);
+
+    DictElement* _elements = nullptr; // uthash table head; null while there is no entry
+    KeyKind _keyKind = KeyKindNone;
+};
+
+} // namespace vexlo
