@@ -462,12 +462,11 @@ JavaValue JavaEnv::call(JavaClassRef javaClass, JavaMethodID method, ReturnCateg
         }
         if (auto* target = object->value.mutableByteArray(); target && values[index].asByteArray()) {
             const auto& source = *values[index].asByteArray();
-            std::memcpy(target->data(), source.data(), std::min(target->size(), source.size()));
+            std::copy_n(source.begin(), std::min(target->size(), source.size()), target->begin());
         } else if (auto* targetInts = object->value.mutableIntArray();
                    targetInts && values[index].asIntArray()) {
             const auto& source = *values[index].asIntArray();
-            std::memcpy(targetInts->data(), source.data(),
-                        std::min(targetInts->size(), source.size()) * sizeof(std::int32_t));
+            std::copy_n(source.begin(), std::min(targetInts->size(), source.size()), targetInts->begin());
         }
     }
 
