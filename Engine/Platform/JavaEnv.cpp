@@ -34,26 +34,29 @@ std::string describeMethod(const JavaStaticMethod& method) {
     return method.getOwner().getPath() + "." + method.getName() + method.getSignature().getText();
 }
 
-bool fitsCategory(JavaKind kind, int category) {
+} // namespace
+
+bool JavaEnv::fitsCategory(JavaKind kind, ReturnCategory category) {
     switch (kind) {
     case JavaKind::Void:
-        return category == 0;
+        return category == ReturnCategory::Void;
     case JavaKind::Boolean:
-        return category == 1;
+        return category == ReturnCategory::Boolean;
     case JavaKind::Int:
-        return category == 2;
+        return category == ReturnCategory::Int;
     case JavaKind::Long:
-        return category == 3;
+        return category == ReturnCategory::Long;
     case JavaKind::Float:
-        return category == 4;
+        return category == ReturnCategory::Float;
     case JavaKind::Double:
-        return category == 5;
-    default:
-        return category == 6;
+        return category == ReturnCategory::Double;
+    case JavaKind::String:
+    case JavaKind::ByteArray:
+    case JavaKind::IntArray:
+        return category == ReturnCategory::Object;
     }
+    return false;
 }
-
-} // namespace
 
 JavaEnv::JavaEnv() : _owner(std::this_thread::get_id()) {}
 
@@ -346,7 +349,6 @@ JavaObjectRef JavaEnv::toLocal(JavaValue value) {
 
 JavaValue JavaEnv::call(JavaClassRef javaClass, JavaMethodID method, ReturnCategory category,
                         std::span<const JavaArgument> arguments) {
-    const int categoryIndex = static_cast<int>(category);
     auto fallback = [category]() {
         switch (category) {
         case ReturnCategory::Boolean:
@@ -379,7 +381,7 @@ JavaValue JavaEnv::call(JavaClassRef javaClass, JavaMethodID method, ReturnCateg
         return fallback();
     }
     const JavaSignature& signature = method->getSignature();
-    if (!fitsCategory(signature.getReturnKind(), categoryIndex)) {
+    if (!fitsCategory(signature.getReturnKind(), category)) {
         log("JavaEnv: %s returns %s, which this call does not take", name.c_str(),
             javaKindName(signature.getReturnKind()));
         ENGINE_ASSERT(false, "a Java static call matches the method's return kind");

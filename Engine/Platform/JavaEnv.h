@@ -116,6 +116,8 @@ private:
     JavaEnv();
     ~JavaEnv();
 
+    static bool fitsCategory(JavaKind kind, ReturnCategory category);
+
     template <typename... Arguments>
     static std::array<JavaArgument, sizeof...(Arguments)> pack(Arguments&&... arguments) {
         return {JavaArgument(std::forward<Arguments>(arguments))...};
