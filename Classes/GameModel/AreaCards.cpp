@@ -1,6 +1,7 @@
 #include "Classes/GameModel/AreaCards.h"
 
 #include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/SaveTextUtils.h"
 #include "Engine/Base/Log.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TDataUtils.h"
@@ -107,7 +108,7 @@ AreaCards* AreaCards::fromSaveString(TString* text) {
     TString* body = TStringUtils::stringUnwrap(text->substringFromIndex(open), "[", "]");
     TArray* items = TStringUtils::stringSplit(body, ",", true);
     int32_t type = 0;
-    if (!TDataUtils::readInt32ValueForKey("type=", items, 0, type) || type <= 0) {
+    if (!SaveTextUtils::readIntValueForKey("type=", items, 0, type) || type <= 0) {
         return nullptr;
     }
     AreaCards* area = AreaCards::create(static_cast<_area_type>(type), 0);

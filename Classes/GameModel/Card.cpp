@@ -1,5 +1,6 @@
 #include "Classes/GameModel/Card.h"
 
+#include "Classes/GameModel/SaveTextUtils.h"
 #include "Engine/Base/Log.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TDataUtils.h"
@@ -182,10 +183,10 @@ Card* Card::fromSaveString(TString* text) {
     int32_t suit = 0;
     int32_t flags = 0;
     int32_t cardId = 0;
-    if (!TDataUtils::readInt32ValueForKey("r=", items, 0, rank) ||
-        !TDataUtils::readInt32ValueForKey("s=", items, 0, suit) ||
-        !TDataUtils::readInt32ValueForKey("f=", items, 0, flags) ||
-        !TDataUtils::readInt32ValueForKey("i=", items, 0, cardId)) {
+    if (!SaveTextUtils::readIntValueForKey("r=", items, 0, rank) ||
+        !SaveTextUtils::readIntValueForKey("s=", items, 0, suit) ||
+        !SaveTextUtils::readIntValueForKey("f=", items, 0, flags) ||
+        !SaveTextUtils::readIntValueForKey("i=", items, 0, cardId)) {
         return nullptr;
     }
     if (rank <= 0 || suit <= 0) {

@@ -209,7 +209,7 @@ void CardList::shuffle() {
     _cards->initWithCapacity(total);
     while (remaining->count() > 0) {
         uint32_t left = static_cast<uint32_t>(remaining->count());
-        int32_t position = static_cast<int32_t>(TRandom::next32() % left);
+        int32_t position = static_cast<int32_t>(TRandom::next() % left);
         _cards->addObject(remaining->getObjectAtIndex(position));
         remaining->fastRemoveObjectAtIndex(position);
     }

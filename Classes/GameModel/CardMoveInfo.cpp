@@ -1,6 +1,7 @@
 #include "Classes/GameModel/CardMoveInfo.h"
 
 #include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/SaveTextUtils.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TDataUtils.h"
 #include "Quillkit/Base/TString.h"
@@ -145,11 +146,11 @@ CardMoveInfo* CardMoveInfo::fromSaveString(TString* text) {
     int32_t targetArea = -1;
     int32_t targetPile = -1;
     int32_t score = 0;
-    if (!TDataUtils::readInt32ValueForKey("sa=", items, -1, sourceArea) ||
-        !TDataUtils::readInt32ValueForKey("sp=", items, -1, sourcePile) ||
-        !TDataUtils::readInt32ValueForKey("ta=", items, -1, targetArea) ||
-        !TDataUtils::readInt32ValueForKey("tp=", items, -1, targetPile) ||
-        !TDataUtils::readInt32ValueForKey("s=", items, 0, score)) {
+    if (!SaveTextUtils::readIntValueForKey("sa=", items, -1, sourceArea) ||
+        !SaveTextUtils::readIntValueForKey("sp=", items, -1, sourcePile) ||
+        !SaveTextUtils::readIntValueForKey("ta=", items, -1, targetArea) ||
+        !SaveTextUtils::readIntValueForKey("tp=", items, -1, targetPile) ||
+        !SaveTextUtils::readIntValueForKey("s=", items, 0, score)) {
         return nullptr;
     }
     if (sourceArea < 0 || sourcePile < 0 || targetArea < 0 || targetPile < 0) {

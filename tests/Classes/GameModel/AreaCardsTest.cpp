@@ -128,12 +128,15 @@ TEST_F(AreaCardsTest, InitReplacesThePiles) {
     AreaCards* area = AreaCards::create(vexlo::AreaTypeStock, 6);
     CardList* oldPile = area->getPile(0);
     oldPile->retain();
+    area->retain();
+    engine::AutoreleasePool::getCurrent().drain();
     area->init(vexlo::AreaTypeFoundation, 8);
     EXPECT_EQ(area->getAreaType(), vexlo::AreaTypeFoundation);
     EXPECT_EQ(area->getCardPiles()->count(), 8);
     EXPECT_NE(area->getPile(0), oldPile);
     EXPECT_EQ(oldPile->getReferenceCount(), 1u);
     oldPile->release();
+    area->release();
 }
 
 } // namespace

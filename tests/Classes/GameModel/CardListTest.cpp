@@ -3,7 +3,7 @@
 #include "Engine/Base/AutoreleasePool.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
-#include "Support/RandomSequence.h"
+#include "Support/FixedRandomSequence.h"
 
 #include <gtest/gtest.h>
 
@@ -238,7 +238,7 @@ TEST_F(CardListTest, TakingCardsFromTheEnds) {
 TEST_F(CardListTest, ShuffleFollowsTheRandomSequence) {
     // Five cards and the draws 7, 0, 5, 1, 9: positions 7%5=2, 0%4=0, 5%3=2, 1%2=1, 9%1=0.
     // [1,2,3,4,5] -> take 3, gap gets 5: [1,2,5,4] -> take 1: [4,2,5] -> take 5: [4,2] -> take 2: [4] -> 4.
-    testing_support::RandomSequence random({7, 0, 5, 1, 9});
+    testing_support::FixedRandomSequence random({7, 0, 5, 1, 9});
     CardList* list = spades({1, 2, 3, 4, 5});
     std::vector<Card*> before;
     for (int index = 0; index < 5; ++index) {
@@ -253,7 +253,7 @@ TEST_F(CardListTest, ShuffleFollowsTheRandomSequence) {
 }
 
 TEST_F(CardListTest, ShuffleOfZeroOrOneCardDrawsNothing) {
-    testing_support::RandomSequence random({3});
+    testing_support::FixedRandomSequence random({3});
     CardList* empty = CardList::create(true);
     empty->shuffle();
     CardList* one = spades({8});
@@ -268,10 +268,10 @@ TEST_F(CardListTest, ShuffleOfAFullDeckKeepsTheSameCards) {
         all.push_back(id);
     }
     CardList* list = spades(all);
-    std::vector<Card*> before(list->getCards()->begin(), list->getCards()->end());
+    std::vector<engine::Ref*> before(list->getCards()->begin(), list->getCards()->end());
     list->shuffle();
     ASSERT_EQ(list->count(), 104);
-    std::vector<Card*> after(list->getCards()->begin(), list->getCards()->end());
+    std::vector<engine::Ref*> after(list->getCards()->begin(), list->getCards()->end());
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(before, after);
@@ -279,7 +279,7 @@ TEST_F(CardListTest, ShuffleOfAFullDeckKeepsTheSameCards) {
 
 TEST_F(CardListTest, RandomPicks) {
     // Draws 3, 1: from [1..5] pick position 3 (card 4), then 1 % 4 = 1 of [1,2,3,5] (card 2).
-    testing_support::RandomSequence random({3, 1, 4, 4, 0, 0, 0});
+    testing_support::FixedRandomSequence random({3, 1, 4, 4, 0, 0, 0});
     CardList* list = spades({1, 2, 3, 4, 5});
     CardList* copies = list->getRandomCards(2, false);
     EXPECT_EQ(ids(copies), (std::vector<int>{4, 2}));

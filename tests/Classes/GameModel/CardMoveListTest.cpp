@@ -25,12 +25,15 @@ class CardMoveListTest : public ::testing::Test {
 protected:
     ~CardMoveListTest() override { engine::AutoreleasePool::getCurrent().drain(); }
 
-    // A move of one card from tableau pile `from` to pile `to`.
+    // A move of one card from tableau pile `from` to pile `to`, with empty lists of turned cards (a null
+    // list would read back as an empty one).
     static CardMoveInfo* move(int cardId, int from, int to) {
         CardMoveInfo* record = CardMoveInfo::create();
         CardList* cards = CardList::create(true);
         cards->add(Card::create(vexlo::RankFive, vexlo::SuitSpades, static_cast<uint16_t>(cardId)));
         record->setCardsToMove(cards);
+        record->setCardsOpenAfterMove(CardList::create(true));
+        record->setCardsCloseAfterMove(CardList::create(true));
         record->setSourceArea(vexlo::AreaTypeTableau);
         record->setSourcePile(from);
         record->setTargetArea(vexlo::AreaTypeTableau);
@@ -97,7 +100,7 @@ TEST_F(CardMoveListTest, LongHistoryTextIsNeverCut) {
     EXPECT_EQ(saved->getStdString().back(), ']');
     CardMoveList* read = CardMoveList::fromSaveString(saved);
     ASSERT_EQ(read->count(), 3000);
-    EXPECT_EQ(text(read->toSaveString()), text(saved));
+    EXPECT_TRUE(text(read->toSaveString()) == text(saved));
 }
 
 TEST_F(CardMoveListTest, RemovingRecords) {
