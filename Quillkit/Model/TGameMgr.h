@@ -127,8 +127,8 @@ private:
     unsigned _flags = 0;
     GameType _gameType = GameTypeClassic;
     GameState _gameState = GameStateIdle;
-    TPlayer* _mePlayer = nullptr;        // retained
-    TArray* _opponentPlayers = nullptr;  // retained
+    TPlayer* _mePlayer = nullptr;       // retained
+    TArray* _opponentPlayers = nullptr; // retained
     DifficultyLevel _difficultyLevel = DifficultyLevelOneSuit;
     int _matchID = -1;
     bool _autoSaveOnEnterBackground = false;

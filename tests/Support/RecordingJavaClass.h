@@ -20,7 +20,8 @@ public:
         engine::JavaValues arguments;
     };
 
-    RecordingJavaClass(std::string classPath, std::vector<std::string>& journal, std::string journalPrefix = {})
+    RecordingJavaClass(std::string classPath, std::vector<std::string>& journal,
+                       std::string journalPrefix = {})
         : _classPath(std::move(classPath)), _journal(journal), _prefix(std::move(journalPrefix)) {}
     ~RecordingJavaClass() { engine::JavaClassRegistry::getInstance().removeClass(_classPath); }
     RecordingJavaClass(const RecordingJavaClass&) = delete;

@@ -47,7 +47,8 @@ const Network kNetworks[] = {
      [] { return static_cast<vexlo::AdsProviderBridge*>(vexlo::ApplovinHelper::getInstance()); },
      [] { vexlo::ApplovinHelper::getInstance()->initApplovinHelper(); },
      [] { vexlo::ApplovinHelper::getInstance()->onInterstitialClose(); },
-     [](int amount) { vexlo::ApplovinHelper::getInstance()->onRewaredVideoAdsRecieved(amount); }, nullptr, true},
+     [](int amount) { vexlo::ApplovinHelper::getInstance()->onRewaredVideoAdsRecieved(amount); }, nullptr,
+     true},
 };
 
 class AdsProviderBridgeTest : public ::testing::TestWithParam<Network> {

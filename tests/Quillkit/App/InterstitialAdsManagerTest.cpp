@@ -68,7 +68,7 @@ TEST_F(InterstitialAdsManagerTest, TheDrawsDecideWhetherAndWhichNetworkFirst) {
         {0, 10, 50, 0, chartboost},     // 0 % shows on a draw of 0 only
         {1, 10, 50, 0, {}},
         {50, 10, 50, 49, {}},
-        {99, 10, 50, -1, chartboost},   // negative percents compare as huge unsigned numbers
+        {99, 10, 50, -1, chartboost}, // negative percents compare as huge unsigned numbers
         {5, 99, -1, 100, chartboost},
     };
     for (const Case& c : cases) {

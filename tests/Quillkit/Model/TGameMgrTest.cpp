@@ -112,24 +112,15 @@ TEST_F(TGameMgrTest, OneStartMatchRunsEveryHookInOrder) {
     _manager->newMatch(nullptr);
 
     const Journal expected = {
-        "theme:setupForNewGame",
-        "mgr:resetInfo new state 1",
-        "me:resetInfo",
-        "rival:resetInfo",
-        "mgr:initMatch",
-        "mgr:doStartMatch",
-        "mgr:onMatchStarted",
-        "me:onMatchEntered",
-        "rival:onMatchEntered",
-        "delegate:onMatchStarted state 1",
-        "mgr:startStage",
-        "theme:setupForNewStage",
-        "mgr:initStage",
-        "mgr:doStartStage",
-        "mgr:onStageStarted",
-        "me:onStageEntered",
-        "rival:onStageEntered",
-        "delegate:onStageStarted(0) state 2",
+        "theme:setupForNewGame", "mgr:resetInfo new state 1",
+        "me:resetInfo",          "rival:resetInfo",
+        "mgr:initMatch",         "mgr:doStartMatch",
+        "mgr:onMatchStarted",    "me:onMatchEntered",
+        "rival:onMatchEntered",  "delegate:onMatchStarted state 1",
+        "mgr:startStage",        "theme:setupForNewStage",
+        "mgr:initStage",         "mgr:doStartStage",
+        "mgr:onStageStarted",    "me:onStageEntered",
+        "rival:onStageEntered",  "delegate:onStageStarted(0) state 2",
     };
     EXPECT_EQ(take(), expected);
     EXPECT_EQ(_manager->getGameState(), vexlo::GameStateStageRunning);
@@ -198,8 +189,8 @@ TEST_F(TGameMgrTest, PauseAndResumeOnlyInTheirStates) {
          vexlo::GameStateStageRunning, "delegate:onStageResumed(0) state 2"},
         {"pause when ended", &TGameMgr::pauseStage, vexlo::GameStateStageEnded, vexlo::GameStateStageEnded,
          nullptr},
-        {"resume when ended", &TGameMgr::resumeStage, vexlo::GameStateStageEnded,
-         vexlo::GameStateStageEnded, nullptr},
+        {"resume when ended", &TGameMgr::resumeStage, vexlo::GameStateStageEnded, vexlo::GameStateStageEnded,
+         nullptr},
         {"stop while paused", &TGameMgr::stopStage, vexlo::GameStateStagePaused, vexlo::GameStateStageEnded,
          "delegate:onStageEnded(0) state 4"},
         {"stop while idle", &TGameMgr::stopStage, vexlo::GameStateIdle, vexlo::GameStateStageEnded,
@@ -326,7 +317,8 @@ TEST_F(TGameMgrTest, OpponentsByIdAndPosition) {
 TEST_F(TGameMgrTest, APlayerHookThatDropsTheOpponentsDoesNotCutTheWalkShort) {
     class LeavingPlayer : public RecordingPlayer {
     public:
-        LeavingPlayer(Journal& journal, TGameMgr* manager) : RecordingPlayer(journal, "leaver"), _mgr(manager) {}
+        LeavingPlayer(Journal& journal, TGameMgr* manager)
+            : RecordingPlayer(journal, "leaver"), _mgr(manager) {}
         void onStageEntered() override {
             RecordingPlayer::onStageEntered();
             _mgr->setOpponentPlayers(vexlo::TArray::create());
