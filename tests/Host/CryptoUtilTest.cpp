@@ -1,9 +1,21 @@
 #include "Host/CryptoUtil.h"
 
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "Engine/Base/AutoreleasePool.h"
 #include "Host/JavaClasses.h"
+#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TBuffer.h"
+#include "Quillkit/Base/TCryptoUtils.h"
+#include "Quillkit/Base/TDataUtils.h"
 #include "Support/LogCapture.h"
+
+extern char** environ;
 
 #include <gtest/gtest.h>
 
@@ -79,6 +91,111 @@ TEST(CryptoUtilTest, RandomVectorsAreFreshAndBounded) {
     EXPECT_EQ(CryptoUtil::generateRandomIV(CryptoUtil::kMaxRandomLength + 1), std::nullopt);
     EXPECT_TRUE(log.contains("CryptoUtil: refusing -1 random bytes"));
     EXPECT_TRUE(log.contains("CryptoUtil: refusing 1048577 random bytes"));
+}
+
+// The password-encrypted text is plain AES-256-CBC: the openssl command line reads and writes it when
+// given the SHA-256 of the password as the key and the text's first 16 bytes as the vector.
+class PasswordTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::registerJavaClasses();
+        testing_support::LogCapture quiet;
+        vexlo::TNativeService::getInstance()->init();
+        folder = std::filesystem::temp_directory_path() / ("password-text-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        engine::AutoreleasePool::getCurrent().drain();
+    }
+
+    static std::string keyHex(const std::string& password) {
+        char key[32];
+        vexlo::TCryptoUtils::sha256(password.data(), static_cast<unsigned>(password.size()), key);
+        return vexlo::TDataUtils::binToHex(reinterpret_cast<unsigned char*>(key), 32);
+    }
+
+    // Runs openssl with the arguments, without a shell; true when it exits with 0.
+    static bool runOpenssl(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "openssl");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawnp(&child, "openssl", nullptr, nullptr, argv.data(), environ) != 0) {
+            return false;
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) {
+            return false;
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::string readFile(const std::filesystem::path& path) {
+        std::ifstream input(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(PasswordTextTest, OpensslDecryptsWhatTheFrameworkEncrypts) {
+    const std::string password = "s3cr\xC3\xABt password";
+    static const char raw[] = "Player=Anna;score=1234\0\xFF tail";
+    const std::string plain(raw, sizeof(raw) - 1);
+    const std::string text =
+        vexlo::TCryptoUtils::aesQuickEncrypt(plain.data(), static_cast<unsigned>(plain.size()), password);
+    ASSERT_FALSE(text.empty());
+    vexlo::TBuffer* whole =
+        vexlo::TCryptoUtils::base64Decode(text.data(), static_cast<unsigned>(text.size()));
+    ASSERT_NE(whole, nullptr);
+    ASSERT_GT(whole->size(), 16u);
+    const std::string bytes(whole->getBytesNoCopy(), whole->size());
+    const std::string vectorHex =
+        vexlo::TDataUtils::binToHex(reinterpret_cast<const unsigned char*>(bytes.data()), 16);
+    writeFile(folder / "cipher.bin", bytes.substr(16));
+
+    ASSERT_TRUE(runOpenssl({"enc", "-d", "-aes-256-cbc", "-K", keyHex(password), "-iv", vectorHex, "-in",
+                            (folder / "cipher.bin").string(), "-out", (folder / "plain.bin").string()}));
+    EXPECT_EQ(readFile(folder / "plain.bin"), plain);
+}
+
+TEST_F(PasswordTextTest, TheFrameworkDecryptsWhatOpensslEncrypts) {
+    const std::string password = "another password";
+    const std::string plain = "settings value that spans more than one block of sixteen bytes";
+    const unsigned char vector[16] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                                      0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+    writeFile(folder / "plain.txt", plain);
+    ASSERT_TRUE(runOpenssl({"enc", "-aes-256-cbc", "-K", keyHex(password), "-iv",
+                            vexlo::TDataUtils::binToHex(vector, 16), "-in", (folder / "plain.txt").string(),
+                            "-out", (folder / "cipher.bin").string()}));
+    const std::string whole =
+        std::string(reinterpret_cast<const char*>(vector), 16) + readFile(folder / "cipher.bin");
+    const std::string text =
+        vexlo::TCryptoUtils::base64Encode(whole.data(), static_cast<unsigned>(whole.size()));
+    EXPECT_EQ(vexlo::TCryptoUtils::aesQuickDecrypt(text.data(), static_cast<unsigned>(text.size()), password),
+              plain);
+    // The wrong password fails (or, rarely, gives other bytes); it never gives the plain text.
+    EXPECT_NE(vexlo::TCryptoUtils::aesQuickDecrypt(text.data(), static_cast<unsigned>(text.size()), "wrong"),
+              plain);
+}
+
+TEST_F(PasswordTextTest, EncryptingTwiceGivesTwoTextsThatBothDecrypt) {
+    const std::string first = vexlo::TCryptoUtils::aesQuickEncrypt("42", 2, "pw");
+    const std::string second = vexlo::TCryptoUtils::aesQuickEncrypt("42", 2, "pw");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(vexlo::TCryptoUtils::aesQuickDecrypt(first.data(), static_cast<unsigned>(first.size()), "pw"),
+              "42");
+    EXPECT_EQ(vexlo::TCryptoUtils::aesQuickDecrypt(second.data(), static_cast<unsigned>(second.size()), "pw"),
+              "42");
+    const std::string empty = vexlo::TCryptoUtils::aesQuickEncrypt("", 0, "pw");
+    EXPECT_EQ(empty.size(), 44u); // 16 bytes of vector and one block of padding
 }
 
 } // namespace
