@@ -8,6 +8,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Base/Value.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/FileUtils.h"
 #include "Engine/Platform/JavaClassRegistry.h"
 #include "Engine/Scene/Director.h"
@@ -26,6 +27,7 @@ struct State {
     GameServices::Configuration configuration;
     GameServices::Reports reports;
     bool signedIn = false;
+    bool loaded = false;
     std::map<std::string, int> scores;
     std::map<std::string, float> achievements;
 };
@@ -45,9 +47,13 @@ bool isValidIdentifier(const std::string& id) {
     });
 }
 
+std::filesystem::path folderOf(const GameServices::Configuration& configuration) {
+    return configuration.dataFolder.empty() ? std::filesystem::path(engine::DataFolder::getPath())
+                                            : configuration.dataFolder;
+}
+
 std::filesystem::path fileOf(const GameServices::Configuration& configuration) {
-    return configuration.dataFolder.empty() ? std::filesystem::path()
-                                            : configuration.dataFolder / GameServices::kFileName;
+    return folderOf(configuration) / GameServices::kFileName;
 }
 
 // A free name beside the file for keeping a damaged copy.
@@ -62,13 +68,16 @@ std::filesystem::path asideNameFor(const std::filesystem::path& file) {
     }
 }
 
-// Reads the kept scores and achievements into the state; the caller holds the lock.
+// Reads the kept scores and achievements into the state on first use after configure, so that the data
+// folder is looked for only when the game services are used; the caller holds the lock.
 void loadLocked(State& shared) {
-    shared.scores.clear();
-    shared.achievements.clear();
+    if (shared.loaded) {
+        return;
+    }
+    shared.loaded = true;
     const std::filesystem::path file = fileOf(shared.configuration);
     std::error_code error;
-    if (file.empty() || !std::filesystem::exists(file, error)) {
+    if (!std::filesystem::exists(file, error)) {
         return;
     }
     const engine::ValueMap root = engine::FileUtils::getInstance()->getValueMapFromFile(file.string());
@@ -111,14 +120,11 @@ void loadLocked(State& shared) {
     }
 }
 
-// Writes the kept scores and achievements; true when they are safe in the folder (or there is none).
+// Writes the kept scores and achievements; true when they are safe in the folder.
 bool saveLocked(const State& shared) {
     const std::filesystem::path file = fileOf(shared.configuration);
-    if (file.empty()) {
-        return true;
-    }
     std::error_code error;
-    std::filesystem::create_directories(shared.configuration.dataFolder, error);
+    std::filesystem::create_directories(folderOf(shared.configuration), error);
     engine::ValueMap scores;
     for (const auto& [id, score] : shared.scores) {
         scores.emplace(id, engine::Value(score));
@@ -163,7 +169,9 @@ void GameServices::configure(const Configuration& configuration) {
     std::lock_guard<std::mutex> lock(shared.mutex);
     shared.configuration = configuration;
     shared.signedIn = false;
-    loadLocked(shared);
+    shared.loaded = false;
+    shared.scores.clear();
+    shared.achievements.clear();
 }
 
 void GameServices::setReports(Reports reports) {
@@ -201,6 +209,7 @@ void GameServices::signOut() {
 void GameServices::showLeaderboard() {
     State& shared = state();
     std::lock_guard<std::mutex> lock(shared.mutex);
+    loadLocked(shared);
     engine::log("NativeService: leaderboards (%zu)", shared.scores.size());
     for (const auto& [id, score] : shared.scores) {
         engine::log("NativeService: leaderboard \"%s\" best %d", logText(id).c_str(), score);
@@ -210,6 +219,7 @@ void GameServices::showLeaderboard() {
 void GameServices::showAchievements() {
     State& shared = state();
     std::lock_guard<std::mutex> lock(shared.mutex);
+    loadLocked(shared);
     engine::log("NativeService: achievements (%zu)", shared.achievements.size());
     for (const auto& [id, percent] : shared.achievements) {
         engine::log("NativeService: achievement \"%s\" %.1f%%", logText(id).c_str(),
@@ -224,6 +234,7 @@ void GameServices::showGameServices() {
 void GameServices::submitScore(int score, const std::string& leaderboardId) {
     State& shared = state();
     std::lock_guard<std::mutex> lock(shared.mutex);
+    loadLocked(shared);
     bool success = isValidIdentifier(leaderboardId);
     if (success) {
         auto best = shared.scores.find(leaderboardId);
@@ -250,6 +261,7 @@ void GameServices::submitScore(int score, const std::string& leaderboardId) {
 void GameServices::reportAchievement(const std::string& achievementId, float percent) {
     State& shared = state();
     std::lock_guard<std::mutex> lock(shared.mutex);
+    loadLocked(shared);
     bool success = isValidIdentifier(achievementId) && !std::isnan(percent);
     if (success) {
         const float limited = std::clamp(percent, 0.0f, 100.0f);
@@ -276,6 +288,7 @@ void GameServices::reportAchievement(const std::string& achievementId, float per
 std::optional<int> GameServices::getBestScore(const std::string& leaderboardId) {
     State& shared = state();
     std::lock_guard<std::mutex> lock(shared.mutex);
+    loadLocked(shared);
     auto best = shared.scores.find(leaderboardId);
     return best == shared.scores.end() ? std::nullopt : std::optional<int>(best->second);
 }
@@ -283,6 +296,7 @@ std::optional<int> GameServices::getBestScore(const std::string& leaderboardId) 
 std::optional<float> GameServices::getAchievementPercent(const std::string& achievementId) {
     State& shared = state();
     std::lock_guard<std::mutex> lock(shared.mutex);
+    loadLocked(shared);
     auto kept = shared.achievements.find(achievementId);
     return kept == shared.achievements.end() ? std::nullopt : std::optional<float>(kept->second);
 }

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kFileName = "game-services.plist";
 
     struct Configuration {
-        // Where the scores and achievements are kept; empty keeps them for this run only.
+        // Where the scores and achievements are kept; empty means the engine's data folder.
         std::filesystem::path dataFolder;
     };
 
@@ -30,8 +30,8 @@ public:
         std::function<void(const std::string& achievementId, bool success)> achievementReported;
     };
 
-    // Signs out and reads what the folder keeps. A damaged file is kept aside under a new name, with a
-    // log line, and what could be read from it is kept.
+    // Signs out; what the folder keeps is read on the next use. A damaged file is then kept aside under a
+    // new name, with a log line, and what could be read from it is used.
     static void configure(const Configuration& configuration);
     static void setReports(Reports reports);
     static void registerMethods();

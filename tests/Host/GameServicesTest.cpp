@@ -127,16 +127,22 @@ TEST_F(GameServicesTest, ADamagedFileIsKeptAsideAndItsGoodEntriesUsed) {
     folder.write(GameServices::kFileName, damaged);
     LogCapture log;
     GameServices::configure({folder.path()});
+    EXPECT_EQ(GameServices::getBestScore("good"), std::optional<int>(7));
+    EXPECT_EQ(GameServices::getBestScore("bad"), std::nullopt);
     EXPECT_TRUE(log.contains("NativeService: the game-services file " + file + " is damaged; it is kept as " +
                              file + ".damaged-1"));
     EXPECT_EQ(TemporaryFolder::read(file + ".damaged-1"), damaged);
-    EXPECT_EQ(GameServices::getBestScore("good"), std::optional<int>(7));
-    EXPECT_EQ(GameServices::getBestScore("bad"), std::nullopt);
 
     folder.write(GameServices::kFileName, "not a property list");
     GameServices::configure({folder.path()});
-    EXPECT_TRUE(std::filesystem::exists(file + ".damaged-2"));
     EXPECT_EQ(GameServices::getBestScore("good"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged-2"));
+
+    // The next submission writes a sound file beside the two kept copies.
+    submit(8, "good");
+    GameServices::configure({folder.path()});
+    EXPECT_EQ(GameServices::getBestScore("good"), std::optional<int>(8));
+    EXPECT_EQ(TemporaryFolder::read(file + ".damaged-1"), damaged);
 }
 
 TEST_F(GameServicesTest, WithoutReportsTheOutcomeIsOnlyLogged) {
