@@ -3,6 +3,9 @@
 #include "Engine/Platform/JavaHelper.h"
 #include "Engine/Scene/Director.h"
 #include "Host/JavaClasses.h"
+#include "Quillkit/App/TGameKit.h"
+#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TString.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryFolder.h"
 
@@ -151,6 +154,18 @@ TEST_F(GameServicesTest, WithoutReportsTheOutcomeIsOnlyLogged) {
     submit(3, "leaderboard.wins");
     EXPECT_TRUE(deliver().empty());
     EXPECT_TRUE(log.contains("NativeService: score 3 for \"leaderboard.wins\" kept"));
+}
+
+TEST_F(GameServicesTest, TheClientReachesTheStandIn) {
+    vexlo::TNativeService::getInstance()->init();
+    vexlo::TGameKit* kit = vexlo::TGameKit::getInstance();
+    kit->signIn();
+    kit->submitScore(321, vexlo::TString::create("leaderboard.wins"));
+    kit->reportAchievement(vexlo::TString::create("achievement.first"), 100.0f);
+    EXPECT_TRUE(kit->isSignedIn());
+    EXPECT_EQ(deliver(), (std::vector<std::string>{"signedIn ok", "score leaderboard.wins ok",
+                                                   "achievement achievement.first ok"}));
+    EXPECT_EQ(GameServices::getBestScore("leaderboard.wins"), std::optional<int>(321));
 }
 
 } // namespace
