@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Platform/KeyValueStore.h"
 #include "Quillkit/App/TGameMgrDelegate.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Base/TString.h"
@@ -98,7 +99,8 @@ private:
 
 // The game's match manager as the framework relies on it: every hook notes itself and runs the base
 // step; the players are recording players; the match start waits 0.8 s for the play scene to open when
-// none is running, as the game's does; saving notes the saved match it would store.
+// none is running, as the game's does; saving stores a stand-in of the quick-save match in the key-value
+// store, where the game's settings keep it.
 class FakeGameMgr : public vexlo::TGameMgr {
 public:
     static constexpr float kPlaySceneDelaySeconds = 0.8f;
@@ -165,9 +167,15 @@ public:
         note("cleanup");
         TGameMgr::cleanup();
     }
+    static constexpr const char* kQuickSaveKey = "QuickSaveMatch";
+
     void saveMatch() override {
         note("saveMatch");
         ++savedMatches;
+        engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+        store->setStringForKey(kQuickSaveKey, "match " + std::to_string(getMatchID()) + " state " +
+                                                  std::to_string(getGameState()));
+        store->flush();
     }
     vexlo::TPlayer* newMePlayer() override { return RecordingPlayer::make(_journal, "me"); }
 

@@ -8,6 +8,7 @@
 #include "Quillkit/Model/TSavedGame.h"
 #include "Support/GameMgrDoubles.h"
 #include "Support/LogCapture.h"
+#include "Support/TemporaryStore.h"
 
 #include <gtest/gtest.h>
 
@@ -275,15 +276,19 @@ TEST_F(TGameMgrTest, NewMatchHoldsTheSavedMatchUntilTheNext) {
 }
 
 TEST_F(TGameMgrTest, AutoSaveOnEnteringTheBackground) {
+    testing_support::TemporaryStore store;
     _manager->newMatch(nullptr);
     _manager->onAppEnterBackground();
     EXPECT_EQ(_manager->savedMatches, 0);
+    store.reload();
+    EXPECT_EQ(store.store()->getStringForKey(FakeGameMgr::kQuickSaveKey, "none"), "none");
 
     _manager->setAutoSaveOnEnterBackground(true);
     take();
     _manager->onAppEnterBackground();
     EXPECT_EQ(take(), Journal{"mgr:saveMatch"});
-    EXPECT_EQ(_manager->savedMatches, 1);
+    store.reload(); // as the next run reads it
+    EXPECT_EQ(store.store()->getStringForKey(FakeGameMgr::kQuickSaveKey), "match 1 state 2");
     _manager->onAppEnterForeground();
     EXPECT_TRUE(take().empty());
 }
