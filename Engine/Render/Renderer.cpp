@@ -116,6 +116,7 @@ void Renderer::beginFrame(const Rect& viewportInPixels, const Size& sizeInPoints
     _drawCalls = 0;
     _vertices = 0;
     _alphaThreshold = 1.0f;
+    _stencilDepth = 0;
     setScissorEnabled(false);
     setStencilState(StencilState{});
     setColorMask(true);
@@ -135,6 +136,7 @@ void Renderer::pushTarget(const RenderTarget& target) {
     entry.stencil = _stencil;
     entry.colorMask = _colorMask;
     entry.alphaThreshold = _alphaThreshold;
+    entry.stencilDepth = _stencilDepth;
     _targets.push_back(entry);
     doBindTarget(target);
     _scissorEnabled = false;
@@ -144,6 +146,7 @@ void Renderer::pushTarget(const RenderTarget& target) {
     _colorMask = true;
     doApplyColorMask(true);
     _alphaThreshold = 1.0f;
+    _stencilDepth = 0;
 }
 
 void Renderer::popTarget() {
@@ -163,6 +166,7 @@ void Renderer::popTarget() {
     _colorMask = entry.colorMask;
     doApplyColorMask(_colorMask);
     _alphaThreshold = entry.alphaThreshold;
+    _stencilDepth = entry.stencilDepth;
 }
 
 void Renderer::clear(unsigned clearFlags, const Color4F& color, float depth, int stencil) {
