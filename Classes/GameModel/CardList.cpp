@@ -22,6 +22,18 @@ Card* cardAt(const TArray* cards, int32_t index) {
 
 } // namespace
 
+template <typename Predicate>
+int32_t CardList::countCards(Predicate predicate) const {
+    int32_t found = 0;
+    int32_t total = _cards->count();
+    for (int32_t index = 0; index < total; ++index) {
+        if (predicate(cardAt(_cards, index))) {
+            ++found;
+        }
+    }
+    return found;
+}
+
 CardList* CardList::create(bool allowsDuplicated) {
     CardList* list = new CardList();
     list->init(allowsDuplicated);
@@ -96,36 +108,15 @@ Card* CardList::getLastCard() const {
 }
 
 int32_t CardList::getNumOfCard(const Card* card) const {
-    int32_t found = 0;
-    int32_t total = _cards->count();
-    for (int32_t index = 0; index < total; ++index) {
-        if (card && card->isEqual(cardAt(_cards, index))) {
-            ++found;
-        }
-    }
-    return found;
+    return card ? countCards([card](const Card* held) { return card->isEqual(held); }) : 0;
 }
 
 int32_t CardList::getNumOpenCards() const {
-    int32_t found = 0;
-    int32_t total = _cards->count();
-    for (int32_t index = 0; index < total; ++index) {
-        if (cardAt(_cards, index)->isFaceUp()) {
-            ++found;
-        }
-    }
-    return found;
+    return countCards([](const Card* held) { return held->isFaceUp(); });
 }
 
 int32_t CardList::getNumCloseCards() const {
-    int32_t found = 0;
-    int32_t total = _cards->count();
-    for (int32_t index = 0; index < total; ++index) {
-        if (cardAt(_cards, index)->isFaceDown()) {
-            ++found;
-        }
-    }
-    return found;
+    return countCards([](const Card* held) { return held->isFaceDown(); });
 }
 
 void CardList::appendCard(Card* card) {

@@ -84,6 +84,9 @@ protected:
     void appendCard(Card* card);
 
 private:
+    template <typename Predicate>
+    int32_t countCards(Predicate predicate) const;
+
     TArray* _cards = nullptr; // owned
     bool _allowsDuplicated = true;
 };

@@ -131,26 +131,23 @@ void CardMoveList::clear() {
     _moveInfos->removeAllObjects();
 }
 
-CardMoveList* CardMoveList::clone() const {
-    CardMoveList* copy = CardMoveList::create();
+CardMoveList* CardMoveList::copy(bool deep) const {
+    CardMoveList* result = CardMoveList::create();
     int32_t total = count();
     for (int32_t index = 0; index < total; ++index) {
         if (CardMoveInfo* record = getMoveInfo(index)) {
-            copy->add(record->clone());
+            result->add(deep ? record->deepClone() : record->clone());
         }
     }
-    return copy;
+    return result;
+}
+
+CardMoveList* CardMoveList::clone() const {
+    return copy(false);
 }
 
 CardMoveList* CardMoveList::deepClone() const {
-    CardMoveList* copy = CardMoveList::create();
-    int32_t total = count();
-    for (int32_t index = 0; index < total; ++index) {
-        if (CardMoveInfo* record = getMoveInfo(index)) {
-            copy->add(record->deepClone());
-        }
-    }
-    return copy;
+    return copy(true);
 }
 
 TString* CardMoveList::toSaveString() const {

@@ -50,6 +50,8 @@ protected:
     CardMoveList() = default;
 
 private:
+    CardMoveList* copy(bool deep) const;
+
     TArray* _moveInfos = nullptr; // retained
 };
 
