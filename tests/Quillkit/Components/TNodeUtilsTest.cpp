@@ -1,6 +1,7 @@
 #include "Quillkit/Components/TNodeUtils.h"
 
 #include "Engine/Render/Label.h"
+#include "Engine/Render/LayerColorDrawing.h"
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
@@ -318,6 +319,7 @@ TEST_F(TNodeUtilsTest, CircleSpritesAreDiscs) {
 
 TEST_F(TNodeUtilsTest, NodeToSpriteShowsTheNodeUpright) {
     REQUIRE_GL_CONTEXT();
+    engine::LayerColorDrawing::install(); // the colour layers' pixels, before the first render
     Node* picture = node(Size(10, 20), Vec2(30, 30));
     picture->addChild(engine::LayerColor::create(RED, 10, 10));
     engine::LayerColor* top = engine::LayerColor::create(BLUE, 10, 10);
@@ -345,6 +347,7 @@ TEST_F(TNodeUtilsTest, ScaledFramesAreUpright) {
 
 TEST_F(TNodeUtilsTest, CaptureScreenTakesTheRectangleOfTheRunningScene) {
     REQUIRE_GL_CONTEXT();
+    engine::LayerColorDrawing::install(); // the colour layers' pixels, before the first render
     engine::Scene* scene = _rig.director().runScene();
     engine::LayerColor* lower = engine::LayerColor::create(RED, 30, 20);
     lower->setPosition(10, 20);
