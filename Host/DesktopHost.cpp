@@ -82,9 +82,8 @@ int DesktopHost::run(engine::Application& application) {
         director->setOpenGLView(engine::GLView::createWithTitle(DEFAULT_TITLE));
     }
     if (WindowGLView* view = currentView(); view && !_options.screenshotPath.empty()) {
-        view->requestScreenshot(_options.screenshotPath, unsigned(_options.frames), [this](bool saved) {
-            _screenshotFailed = !saved;
-        });
+        view->requestScreenshot(_options.screenshotPath, unsigned(_options.frames),
+                                [this](bool saved) { _screenshotFailed = !saved; });
     }
 
     const bool fixedStep = _options.usesFixedTimeStep();
@@ -96,7 +95,6 @@ int DesktopHost::run(engine::Application& application) {
         while (SDL_PollEvent(&event)) {
             handleEvent(event, application);
         }
-        feedScriptedEvents(application);
         if (_quit) {
             break;
         }
@@ -108,7 +106,10 @@ int DesktopHost::run(engine::Application& application) {
         director->mainLoop(static_cast<float>(std::min(dt, 0.25)));
         _clockSeconds += dt;
         ++frames;
-        if (director->isEnded() || (_options.frames > 0 && frames >= _options.frames)) {
+        // Scripted input comes after the frame that reaches its time, as a person's would: the first
+        // frame has put the scene on screen.
+        feedScriptedEvents(application);
+        if (_quit || director->isEnded() || (_options.frames > 0 && frames >= _options.frames)) {
             break;
         }
         if (!fixedStep) {

@@ -1,6 +1,7 @@
 #include "Quillkit/Model/TRcMgr.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/SpriteFrameCache.h"
 #include "Engine/Render/Texture2D.h"
@@ -47,7 +48,8 @@ bool isFrameNameFormat(const char* format) {
 }
 
 // Scales the content to the size's width less a margin on each side and centres it in the container.
-void fitIntoContainer(engine::Node* content, engine::Node* container, const engine::Size& size, float margin) {
+void fitIntoContainer(engine::Node* content, engine::Node* container, const engine::Size& size,
+                      float margin) {
     float contentWidth = content->getContentSize().width;
     // A content without width cannot be fitted; it keeps its scale rather than becoming infinite.
     if (contentWidth > 0.0f) {
@@ -99,8 +101,8 @@ engine::SpriteFrame* TRcMgr::getSpriteFrame(const char* name) {
     if (!texture) {
         return nullptr;
     }
-    return engine::SpriteFrame::createWithTexture(texture,
-                                                  engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
+    return engine::SpriteFrame::createWithTexture(
+        texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
 }
 
 engine::SpriteFrame* TRcMgr::getSpriteFrame(const TString* name) {
@@ -111,8 +113,8 @@ TArray* TRcMgr::getSpriteFrames(const char* format, unsigned int first, unsigned
     // The capacity is only a hint; a huge range must not reserve memory for names that do not exist.
     constexpr std::uint64_t kLargestReserve = 1024;
     std::uint64_t count = first > last ? 0 : std::uint64_t(last) - first + 1;
-    TArray* frames = TArray::createWithCapacity(static_cast<int>(std::min(std::max<std::uint64_t>(count, 1),
-                                                                          kLargestReserve)));
+    TArray* frames = TArray::createWithCapacity(
+        static_cast<int>(std::min(std::max<std::uint64_t>(count, 1), kLargestReserve)));
     if (count == 0) {
         return frames;
     }
@@ -151,6 +153,26 @@ engine::SpriteFrame* TRcMgr::findBestFrameForSize(const TArray* frames, const en
         }
     }
     return best;
+}
+
+engine::Sprite* TRcMgr::createSprite(const char* name) {
+    engine::SpriteFrame* frame = getSpriteFrame(name);
+    return frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
+}
+
+engine::Sprite* TRcMgr::createSprite(const TString* name) {
+    return name ? createSprite(name->getCString()) : nullptr;
+}
+
+engine::Node* TRcMgr::createSpriteWithContainer(const char* name, engine::Size size, float margin) {
+    engine::Sprite* sprite = createSprite(name);
+    if (!sprite) {
+        return nullptr;
+    }
+    engine::Node* container = engine::Node::create();
+    container->setContentSize(engine::Size(size.width, sprite->getContentSize().height));
+    fitIntoContainer(sprite, container, size, margin);
+    return container;
 }
 
 engine::Node* TRcMgr::createNodeWithContainer(engine::Node* node, engine::Size size, float margin, float) {

@@ -71,8 +71,8 @@ public:
                               tap->getLocation().x, tap->getLocation().y));
     }
     bool onGestureLongPress(vexlo::TGestureLongPress* press) override {
-        return note(formatted("longpress id=%d threshold=%g at=(%g,%g)", press->getID(), press->getThreshold(),
-                              press->getLocation().x, press->getLocation().y));
+        return note(formatted("longpress id=%d threshold=%g at=(%g,%g)", press->getID(),
+                              press->getThreshold(), press->getLocation().x, press->getLocation().y));
     }
     bool onGesturePan(vexlo::TGesturePan* pan) override {
         return note(formatted("pan id=%d at=(%g,%g) by=(%g,%g)", pan->getID(), pan->getLocation().x,
@@ -161,6 +161,8 @@ public:
         : _director(frameSize), _delegate(new InputTestDelegate()) {
         _delegate->initRenderingConfig();
         _previousClock = vexlo::TGestureClock::setSource([this] { return _now; });
+        // A manager that an earlier test left to the exit guard goes first.
+        vexlo::TInputMgr::getInstance()->release();
         _mgr = vexlo::TInputMgr::initSharedInstance();
     }
     ~InputTestRig() {
