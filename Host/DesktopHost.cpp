@@ -29,10 +29,11 @@ constexpr const char* DEFAULT_TITLE = "Tresko";
 DesktopHost::DesktopHost(HostOptions options) : _options(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
-    // The view draws on the window: it goes before the context does.
+    // The view draws on the window: it goes first. The window then only disappears; its context stays
+    // until the process ends (see GLContext::keepUntilExit).
     engine::GLView::setFactory({});
     engine::Director::getInstance()->setOpenGLView(nullptr);
-    _context.reset();
+    engine::GLContext::keepUntilExit(std::move(_context));
 }
 
 WindowGLView* DesktopHost::currentView() const {

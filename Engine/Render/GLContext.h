@@ -34,6 +34,11 @@ public:
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
 
+    // Hides the window and keeps the context until the process ends. The desktop program ends this way:
+    // Mesa's software driver leaves a few allocations behind when a context is destroyed, which the
+    // sanitizer build would report as leaks of the program.
+    static void keepUntilExit(std::unique_ptr<GLContext> context);
+
     SDL_Window* getWindow() const { return _window; }
     // The size of the window's framebuffer in pixels.
     Size getDrawableSize() const;
