@@ -1,6 +1,7 @@
 #include "Host/DesktopHost.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Render/GLContext.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Application.h"
@@ -8,7 +9,6 @@
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
-#include "Host/DataDirectory.h"
 #include "Host/WindowGLView.h"
 
 #include <SDL.h>
@@ -42,7 +42,7 @@ WindowGLView* DesktopHost::currentView() const {
 
 int DesktopHost::run(engine::Application& application) {
     if (!_options.dataDirectory.empty()) {
-        applyDataDirectory(_options.dataDirectory);
+        engine::DataFolder::setOverride(_options.dataDirectory);
     }
     if (!_options.eventsPath.empty() && !_script.loadFile(_options.eventsPath)) {
         std::fprintf(stderr, "tresko: cannot read the event script %s\n", _options.eventsPath.c_str());

@@ -1,5 +1,5 @@
-#include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Ref.h"
+#include "Engine/Base/AutoreleasePool.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>

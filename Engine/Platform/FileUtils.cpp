@@ -1,0 +1,413 @@
+#include "Engine/Platform/FileUtils.h"
+
+#include "BuildSettings.h"
+#include "Engine/Base/Log.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// Deeper nesting than any real property list; stops hostile input from exhausting the stack.
+constexpr int kMaximumDepth = 256;
+
+struct ParseState {
+    bool tooDeep = false;
+};
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) {
+        return name;
+    }
+    if (folder.back() == '/') {
+        return folder + name;
+    }
+    return folder + "/" + name;
+}
+
+Value integerValue(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    long long number = std::strtoll(text, &end, 10);
+    if (end == text) {
+        return Value(0);
+    }
+    if (errno == ERANGE || number > INT_MAX || number < INT_MIN) {
+        return Value(std::strtod(text, nullptr));
+    }
+    return Value(static_cast<int>(number));
+}
+
+Value parseNode(const pugi::xml_node& node, int depth, ParseState& state);
+
+ValueMap parseDict(const pugi::xml_node& node, int depth, ParseState& state) {
+    ValueMap map;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element || std::strcmp(child.name(), "key") != 0) {
+            continue;
+        }
+        pugi::xml_node valueNode = child.next_sibling();
+        while (valueNode && valueNode.type() != pugi::node_element) {
+            valueNode = valueNode.next_sibling();
+        }
+        if (!valueNode || std::strcmp(valueNode.name(), "key") == 0) {
+            continue;
+        }
+        map[child.text().get()] = parseNode(valueNode, depth + 1, state);
+        if (state.tooDeep) {
+            return {};
+        }
+        child = valueNode;
+    }
+    return map;
+}
+
+ValueVector parseArray(const pugi::xml_node& node, int depth, ParseState& state) {
+    ValueVector vector;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        vector.push_back(parseNode(child, depth + 1, state));
+        if (state.tooDeep) {
+            return {};
+        }
+    }
+    return vector;
+}
+
+Value parseNode(const pugi::xml_node& node, int depth, ParseState& state) {
+    if (depth > kMaximumDepth) {
+        state.tooDeep = true;
+        return Value();
+    }
+    const char* name = node.name();
+    if (std::strcmp(name, "dict") == 0) {
+        return Value(parseDict(node, depth, state));
+    }
+    if (std::strcmp(name, "array") == 0) {
+        return Value(parseArray(node, depth, state));
+    }
+    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
+        std::strcmp(name, "data") == 0) {
+        return Value(std::string(node.text().get()));
+    }
+    if (std::strcmp(name, "integer") == 0) {
+        return integerValue(node.text().get());
+    }
+    if (std::strcmp(name, "real") == 0) {
+        return Value(std::strtod(node.text().get(), nullptr));
+    }
+    if (std::strcmp(name, "true") == 0) {
+        return Value(true);
+    }
+    if (std::strcmp(name, "false") == 0) {
+        return Value(false);
+    }
+    return Value();
+}
+
+// Parses the text and answers the list's top value; a null value (with a log line) when the text is
+// not a property list.
+Value parsePropertyList(const char* data, std::size_t size, const std::string& origin) {
+    if (!data || size == 0) {
+        log("FileUtils: empty property list: %s", origin.c_str());
+        return Value();
+    }
+    pugi::xml_document document;
+    pugi::xml_parse_result result = document.load_buffer(data, size);
+    if (!result) {
+        log("FileUtils: cannot parse property list %s: %s at offset %lld", origin.c_str(),
+            result.description(), static_cast<long long>(result.offset));
+        return Value();
+    }
+    pugi::xml_node root = document.document_element();
+    if (root && std::strcmp(root.name(), "plist") == 0) {
+        root =
+            root.find_child([](const pugi::xml_node& child) { return child.type() == pugi::node_element; });
+    }
+    if (!root) {
+        log("FileUtils: property list has no content: %s", origin.c_str());
+        return Value();
+    }
+    ParseState state;
+    Value top = parseNode(root, 0, state);
+    if (state.tooDeep) {
+        log("FileUtils: property list nested too deeply: %s", origin.c_str());
+        return Value();
+    }
+    return top;
+}
+
+void writeNode(pugi::xml_node parent, const Value& value);
+
+void writeMap(pugi::xml_node parent, const ValueMap& map) {
+    pugi::xml_node dict = parent.append_child("dict");
+    for (const auto& [key, value] : map) {
+        if (value.isNull()) {
+            continue;
+        }
+        dict.append_child("key").text().set(key.c_str());
+        writeNode(dict, value);
+    }
+}
+
+void writeVector(pugi::xml_node parent, const ValueVector& vector) {
+    pugi::xml_node array = parent.append_child("array");
+    for (const Value& value : vector) {
+        writeNode(array, value);
+    }
+}
+
+void writeNode(pugi::xml_node parent, const Value& value) {
+    switch (value.getType()) {
+    case Value::Type::NONE:
+        break;
+    case Value::Type::BOOLEAN:
+        parent.append_child(value.asBool() ? "true" : "false");
+        break;
+    case Value::Type::INTEGER:
+        parent.append_child("integer").text().set(value.asString().c_str());
+        break;
+    case Value::Type::FLOAT:
+    case Value::Type::DOUBLE:
+        parent.append_child("real").text().set(value.asString().c_str());
+        break;
+    case Value::Type::STRING:
+        parent.append_child("string").text().set(value.asString().c_str());
+        break;
+    case Value::Type::VECTOR:
+        writeVector(parent, value.asValueVector());
+        break;
+    case Value::Type::MAP:
+        writeMap(parent, value.asValueMap());
+        break;
+    }
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
+};
+
+std::string propertyListText(const Value& top) {
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    document.append_child(pugi::node_doctype)
+        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                   "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+    pugi::xml_node plist = document.append_child("plist");
+    plist.append_attribute("version") = "1.0";
+    writeNode(plist, top);
+    StringWriter writer;
+    document.save(writer, "    ", pugi::format_default, pugi::encoding_utf8);
+    return writer.text;
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance() {
+    // Never destroyed: static destructors of other objects may still read files at exit.
+    static FileUtils* const instance = new FileUtils();
+    return instance;
+}
+
+FileUtils::FileUtils() {
+    const char* fromEnvironment = std::getenv("QUILLKIT_RESOURCES_DIR");
+    _resourceRoot = (fromEnvironment && *fromEnvironment) ? fromEnvironment : QUILLKIT_RESOURCES_DIR;
+    _searchPaths.push_back(_resourceRoot);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _searchPaths = paths;
+}
+
+void FileUtils::addSearchPath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _searchPaths.push_back(path);
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _searchPaths;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) {
+        return "";
+    }
+    if (filename.front() == '/') {
+        return isRegularFile(filename) ? filename : "";
+    }
+    for (const std::string& folder : getSearchPaths()) {
+        std::string candidate = joinPath(folder, filename);
+        if (isRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
+
+bool FileUtils::readWholeFile(const std::string& filename, std::string& contents) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        log("FileUtils: file not found: %s", filename.c_str());
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        log("FileUtils: cannot open %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::string data;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
+        data.append(buffer, got);
+    }
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        log("FileUtils: cannot read %s", path.c_str());
+        return false;
+    }
+    contents = std::move(data);
+    return true;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    std::string contents;
+    readWholeFile(filename, contents);
+    return contents;
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::string contents;
+    if (!readWholeFile(filename, contents)) {
+        return {};
+    }
+    return std::vector<unsigned char>(contents.begin(), contents.end());
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+    std::string contents;
+    if (!readWholeFile(filename, contents)) {
+        return {};
+    }
+    return getValueMapFromData(contents.data(), contents.size(), filename);
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+    std::string contents;
+    if (!readWholeFile(filename, contents)) {
+        return {};
+    }
+    return getValueVectorFromData(contents.data(), contents.size(), filename);
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* data, std::size_t size, const std::string& origin) const {
+    Value top = parsePropertyList(data, size, origin);
+    if (top.isNull()) {
+        return {};
+    }
+    if (top.getType() != Value::Type::MAP) {
+        log("FileUtils: property list is not a dictionary: %s", origin.c_str());
+        return {};
+    }
+    return top.asValueMap();
+}
+
+ValueVector FileUtils::getValueVectorFromData(const char* data, std::size_t size,
+                                              const std::string& origin) const {
+    Value top = parsePropertyList(data, size, origin);
+    if (top.isNull()) {
+        return {};
+    }
+    if (top.getType() != Value::Type::VECTOR) {
+        log("FileUtils: property list is not an array: %s", origin.c_str());
+        return {};
+    }
+    return top.asValueVector();
+}
+
+std::string FileUtils::valueMapToPropertyListText(const ValueMap& map) const {
+    return propertyListText(Value(map));
+}
+
+bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) const {
+    return writeTextAtomically(propertyListText(Value(map)), path);
+}
+
+bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::string& path) const {
+    return writeTextAtomically(propertyListText(Value(vector)), path);
+}
+
+bool FileUtils::writeTextAtomically(const std::string& text, const std::string& path) const {
+    if (path.empty()) {
+        log("FileUtils: cannot write a file without a name");
+        return false;
+    }
+    std::string temporary = path + ".tmp";
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        log("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* next = text.data();
+    std::size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t written = ::write(descriptor, next, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ok = false;
+            break;
+        }
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (ok && ::fsync(descriptor) != 0) {
+        ok = false;
+    }
+    int savedErrno = errno;
+    if (::close(descriptor) != 0) {
+        ok = false;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+    }
+    if (!ok) {
+        log("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(savedErrno ? savedErrno : errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#include "Quillkit/Model/TSettings.h"
+
+#include "Quillkit/Base/TSingletonGuard.h"
+
+namespace vexlo {
+
+TSettings* TSettings::s_instance = nullptr;
+TObjectAutoRelease TSettings::s_instanceGuard;
+
+TSettings::TSettings() {
+    TSingletonGuard::enter(s_instance, s_instanceGuard, this, "TSettings");
+}
+
+TSettings::~TSettings() {
+    TSingletonGuard::leave(s_instance, s_instanceGuard, this);
+}
+
+void TSettings::initSharedInstance() {
+    (new TSettings())->init();
+}
+
+TSettings* TSettings::getInstance() {
+    if (!s_instance) {
+        initSharedInstance();
+    }
+    return s_instance;
+}
+
+bool TSettings::init() {
+    return TSettingsBase::init();
+}
+
+} // namespace vexlo
