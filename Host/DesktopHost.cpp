@@ -50,19 +50,13 @@ int DesktopHost::run(engine::Application& application) {
     }
 
     application.initGLContextAttrs();
-    engine::GLContextAttributes attributes = engine::GLView::getGLContextAttrs();
     engine::GLContext::Options window;
     window.title = DEFAULT_TITLE;
     window.width = _options.windowWidth;
     window.height = _options.windowHeight;
     window.visible = _options.screenshotPath.empty();
     window.resizable = true;
-    window.redBits = attributes.redBits;
-    window.greenBits = attributes.greenBits;
-    window.blueBits = attributes.blueBits;
-    window.alphaBits = attributes.alphaBits;
-    window.depthBits = attributes.depthBits;
-    window.stencilBits = attributes.stencilBits;
+    window.attributes = engine::GLView::getGLContextAttrs();
     std::string error;
     _context = engine::GLContext::create(window, &error);
     if (!_context) {

@@ -24,12 +24,12 @@ std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.redBits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.greenBits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.blueBits);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.attributes.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;

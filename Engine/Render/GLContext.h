@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Size.h"
+#include "Engine/Scene/GLView.h"
 
 #include <memory>
 #include <string>
@@ -20,12 +21,7 @@ public:
         int height = 64;
         bool visible = false;
         bool resizable = false;
-        int redBits = 8;
-        int greenBits = 8;
-        int blueBits = 8;
-        int alphaBits = 8;
-        int depthBits = 24;
-        int stencilBits = 8;
+        GLContextAttributes attributes;
     };
 
     // Null, with the reason in `error`, when the video system, the window or the context cannot be made.
