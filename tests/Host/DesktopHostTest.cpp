@@ -1,4 +1,5 @@
 #include "Host/DesktopHost.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -128,7 +128,7 @@ TEST_F(DesktopHostTest, ScriptedInputArrivesAsTouchZeroAndTheBackKey) {
     EXPECT_EQ(application.released[0], engine::EventKeyboard::KeyCode::KEY_BACK);
     // Quitting goes through the background save once.
     EXPECT_EQ(application.backgrounded, 1);
-    EXPECT_STREQ(std::getenv("QUILLKIT_DATA_DIR"), options.dataDirectory.c_str());
+    EXPECT_EQ(engine::DataFolder::getOverride(), options.dataDirectory);
 }
 
 TEST_F(DesktopHostTest, AMissingEventScriptStopsTheStart) {
