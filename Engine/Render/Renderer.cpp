@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Render/GLES2Renderer.h"
+#include "Engine/Render/LayerColorDrawing.h"
 #include "Engine/Render/NullRenderer.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ Renderer* Renderer::getInstance() {
     Renderer*& renderer = installed();
     if (!renderer) {
         renderer = new NullRenderer();
+        // The colour layers draw through the renderer from the first time anything asks for it.
+        LayerColorDrawing::install();
     }
     return renderer;
 }
@@ -51,6 +54,7 @@ bool Renderer::installGLES2() {
         return false;
     }
     replaceInstalled(renderer.release());
+    LayerColorDrawing::install();
     return true;
 }
 
@@ -116,6 +120,7 @@ void Renderer::beginFrame(const Rect& viewportInPixels, const Size& sizeInPoints
     _drawCalls = 0;
     _vertices = 0;
     _alphaThreshold = 1.0f;
+    _stencilDepth = 0;
     setScissorEnabled(false);
     setStencilState(StencilState{});
     setColorMask(true);
@@ -135,6 +140,7 @@ void Renderer::pushTarget(const RenderTarget& target) {
     entry.stencil = _stencil;
     entry.colorMask = _colorMask;
     entry.alphaThreshold = _alphaThreshold;
+    entry.stencilDepth = _stencilDepth;
     _targets.push_back(entry);
     doBindTarget(target);
     _scissorEnabled = false;
@@ -144,6 +150,7 @@ void Renderer::pushTarget(const RenderTarget& target) {
     _colorMask = true;
     doApplyColorMask(true);
     _alphaThreshold = 1.0f;
+    _stencilDepth = 0;
 }
 
 void Renderer::popTarget() {
@@ -163,6 +170,7 @@ void Renderer::popTarget() {
     _colorMask = entry.colorMask;
     doApplyColorMask(_colorMask);
     _alphaThreshold = entry.alphaThreshold;
+    _stencilDepth = entry.stencilDepth;
 }
 
 void Renderer::clear(unsigned clearFlags, const Color4F& color, float depth, int stencil) {

@@ -91,6 +91,10 @@ public:
     void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }
     float getAlphaThreshold() const { return _alphaThreshold; }
 
+    // How many stencil clippings are in force on the current target (each owns one stencil bit).
+    int getStencilDepth() const { return _stencilDepth; }
+    void setStencilDepth(int depth) { _stencilDepth = depth; }
+
     // The scissor box is in pixels of the current target.
     void setScissorEnabled(bool enabled);
     bool isScissorEnabled() const { return _scissorEnabled; }
@@ -140,6 +144,7 @@ private:
         StencilState stencil;
         bool colorMask = true;
         float alphaThreshold = 1.0f;
+        int stencilDepth = 0;
     };
 
     std::vector<TargetEntry> _targets;
@@ -148,6 +153,7 @@ private:
     StencilState _stencil;
     bool _colorMask = true;
     float _alphaThreshold = 1.0f;
+    int _stencilDepth = 0;
     unsigned _drawCalls = 0;
     std::size_t _vertices = 0;
     unsigned _contextGeneration = 0;
