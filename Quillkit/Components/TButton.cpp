@@ -335,7 +335,13 @@ void TButton::scheduleClick() {
 }
 
 void TButton::onEnter() {
-    TInputMgr::getInstance()->addTouchHandler(this);
+    TInputMgr* input = TInputMgr::getInstance();
+    // Entered again while running (the overlay re-enters its children whenever one is added): the
+    // registration moves to the newest place instead of doubling, so the button is asked once per event.
+    if (isRunning()) {
+        input->removeTouchHandler(this);
+    }
+    input->addTouchHandler(this);
     engine::Node::onEnter();
 }
 

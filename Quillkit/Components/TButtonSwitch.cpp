@@ -36,7 +36,12 @@ bool TButtonSwitch::onGestureSwipe(TGestureSwipe* swipe) {
 }
 
 void TButtonSwitch::onEnter() {
-    TInputMgr::getInstance()->addGestureHandler(this);
+    TInputMgr* input = TInputMgr::getInstance();
+    // As for the touch registration: entered again while running, it moves instead of doubling.
+    if (isRunning()) {
+        input->removeGestureHandler(this);
+    }
+    input->addGestureHandler(this);
     TButton::onEnter();
 }
 

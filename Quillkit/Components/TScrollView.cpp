@@ -170,7 +170,13 @@ void TScrollView::updateInnerVisibleRect() {
 }
 
 void TScrollView::onEnter() {
-    TInputMgr::getInstance()->addTouchHandler(this);
+    TInputMgr* input = TInputMgr::getInstance();
+    // Entered again while running (the overlay re-enters its children whenever one is added): the
+    // registration moves to the newest place instead of doubling, so the view is asked once per event.
+    if (isRunning()) {
+        input->removeTouchHandler(this);
+    }
+    input->addTouchHandler(this);
     engine::Node::onEnter();
 }
 

@@ -5,8 +5,10 @@
 #include "Quillkit/Components/TButton.h"
 #include "Quillkit/Components/TButtonDelegate.h"
 #include "Quillkit/Components/TNotificationNode.h"
+#include "Quillkit/Components/TScene.h"
 #include "Support/InputTestRig.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,13 +35,17 @@ private:
 };
 
 // The input rig with the game's input configuration and a running scene, for views that register with
-// the input manager when they enter it. The overlay is the director's notification node again and empty
-// at the start and at the end, so dialogs of one test never reach the next.
+// the input manager when they enter it. The overlay is the director's notification node again, of the
+// rendering size, and empty at the start and at the end, so dialogs of one test never reach the next.
 class ViewTestRig : public InputTestRig {
 public:
-    ViewTestRig() {
+    explicit ViewTestRig(const engine::Size& frameSize = engine::Size(720.0f, 1280.0f))
+        : InputTestRig(frameSize) {
         mgr()->setInputConfig(gameConfig());
         clearOverlay();
+        // The overlay outlives the director's reset between tests, and an earlier test may have made it
+        // for another screen.
+        vexlo::TScene::setupRootLayer(overlay());
         engine::Director::getInstance()->setNotificationNode(overlay());
         _scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(_scene);
