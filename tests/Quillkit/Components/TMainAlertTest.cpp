@@ -1,0 +1,47 @@
+#include "Quillkit/Components/TMainAlert.h"
+
+#include "Quillkit/Base/TException.h"
+#include "Quillkit/Base/TString.h"
+#include "Quillkit/Components/TAlertSettings.h"
+#include "Support/AlertTestRig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexlo::TMainAlert;
+
+TEST(TMainAlertTest, TheFirstUseMakesTheOneInstance) {
+    TMainAlert* alert = testing_support::freshSingleton<TMainAlert>();
+    EXPECT_EQ(TMainAlert::getInstance(), alert);
+    EXPECT_EQ(alert->getAlertUI(), nullptr);
+    EXPECT_EQ(alert->getCurrentAlert(), nullptr);
+    EXPECT_EQ(alert->getState(), vexlo::TAlertStateHidden);
+    EXPECT_EQ(alert->getAnimationIn(), vexlo::TAlertAnimationVerticalSlide);
+    EXPECT_EQ(alert->getAnimationOut(), vexlo::TAlertAnimationVerticalSlide);
+    EXPECT_FLOAT_EQ(alert->getAnimationInDuration(), 0.4f);
+    EXPECT_FLOAT_EQ(alert->getAnimationOutDuration(), 0.4f);
+    ASSERT_NE(alert->getDefaultSettings(), nullptr);
+    EXPECT_EQ(alert->getDefaultSettings()->getPriority(), 5);
+
+    try {
+        new TMainAlert();
+        FAIL() << "a second alert was made";
+    } catch (vexlo::TException* error) {
+        EXPECT_TRUE(error->getMessage()->isEqualToString("TMainAlert instance already exists"));
+    }
+    EXPECT_EQ(TMainAlert::getInstance(), alert);
+}
+
+TEST(TMainAlertTest, ItsViewLiesOnTheOverlayAtItsOwnPlace) {
+    testing_support::AlertTestRig rig; // the overlay, empty
+    engine::Node* node = testing_support::sizedNode(10, 10);
+    TMainAlert::getInstance()->addNotificationNode(node);
+    TMainAlert::getInstance()->addNotificationNode(node); // once only
+    EXPECT_EQ(node->getParent(), testing_support::ViewTestRig::overlay());
+    EXPECT_EQ(node->getLocalZOrder(), 10);
+    EXPECT_EQ(node->getTag(), 10);
+    EXPECT_EQ(testing_support::ViewTestRig::overlay()->getChildrenCount(), 1u);
+}
+
+} // namespace
