@@ -11,6 +11,7 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TMutex.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
+#include "Quillkit/Base/TRetainGuard.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Components/Actions/TActionExecFn0.h"
 #include "Quillkit/Components/TAlertData.h"
@@ -31,26 +32,6 @@ constexpr float kNoAnimationSeconds = 0.001f;
 constexpr float kTinyScale = 0.0001f;
 constexpr float kGrowScale = 9999.0f;
 constexpr float kStretchEdgeGap = 20.0f;
-
-// Holds a reference for the length of a scope, around calls that may drop the last one.
-class Protector {
-public:
-    explicit Protector(engine::Ref* object) : _object(object) {
-        if (_object) {
-            _object->retain();
-        }
-    }
-    ~Protector() {
-        if (_object) {
-            _object->release();
-        }
-    }
-    Protector(const Protector&) = delete;
-    Protector& operator=(const Protector&) = delete;
-
-private:
-    engine::Ref* _object;
-};
 
 bool hidesOnTimer(TAlertCloseMode mode) {
     return mode == TAlertCloseModeTimeoutOrTapOutside || mode == TAlertCloseModeTimeoutOrTapInside ||
@@ -184,7 +165,7 @@ void TAlert::unlockQueue() {
     if (_lock) {
         _lock->unlock();
     }
-    Protector protector(this);
+    TRetainGuard protector(this);
     for (Notice& notice : notices) {
         callAction(notice.data, notice.button, notice.state);
         notice.data->release();
@@ -210,7 +191,7 @@ void TAlert::notify(TAlertData* data, TButton* button, TAlertState state) {
 }
 
 void TAlert::callAction(TAlertData* data, TButton* button, TAlertState state) {
-    Protector protector(data);
+    TRetainGuard protector(data);
     // A copy: the action may replace itself.
     if (TAlertData::ActionFunction action = data->getAction()) {
         action(data, button, state);
@@ -311,7 +292,7 @@ void TAlert::showAlert(TAlertData* data) {
     if (!data) {
         return;
     }
-    Protector protector(data);
+    TRetainGuard protector(data);
     QueueLock lock(this);
     if (!data->getSettings()) {
         data->setSettings(createDefaultSettings());
@@ -422,7 +403,7 @@ void TAlert::doShowAlert() {
     if (!_alertUINode || !_currentAlert) {
         return; // the alert stays current and is shown once a view is set
     }
-    Protector protector(this);
+    TRetainGuard protector(this);
     engine::Node* view = _alertUINode;
     view->setVisible(false);
     _alertUI->setAlertData(_currentAlert);
@@ -446,7 +427,7 @@ void TAlert::doShowAlert() {
 }
 
 void TAlert::onAlertShown() {
-    Protector protector(this);
+    TRetainGuard protector(this);
     _state = TAlertStateShown;
     if (_alertUINode) {
         _alertUINode->stopAllActions();
@@ -469,7 +450,7 @@ void TAlert::hideAlertScheduler(float /*elapsedSeconds*/) {
     if (!_alertUINode || !_currentAlert) {
         return;
     }
-    Protector protector(this);
+    TRetainGuard protector(this);
     _alertUINode->stopAllActions();
     _state = TAlertStateHiding;
     _alertUINode->runAction(actionAnimationOut());
@@ -477,7 +458,7 @@ void TAlert::hideAlertScheduler(float /*elapsedSeconds*/) {
 }
 
 void TAlert::onAlertHidden() {
-    Protector protector(this);
+    TRetainGuard protector(this);
     TAlertData* hidden = nullptr;
     {
         QueueLock lock(this);
@@ -653,9 +634,9 @@ void TAlert::onButtonClick(TButton* button) {
     if (!isCurrentButton(button)) {
         return;
     }
-    Protector protector(this);
+    TRetainGuard protector(this);
     TAlertData* data = _currentAlert;
-    Protector keep(data);
+    TRetainGuard keep(data);
     notify(data, button, TAlertStateHidden);
     data->setAction(nullptr);
     doHideAlert();
@@ -718,9 +699,9 @@ bool TAlert::onTouchEnded(engine::Touch* touch) {
     }
     const bool claimed = _touchClaimed;
     if (!_touchMoved) {
-        Protector protector(this);
+        TRetainGuard protector(this);
         TAlertData* data = _currentAlert;
-        Protector keep(data);
+        TRetainGuard keep(data);
         const TAlertCloseMode mode = settingsOf(data)->getCloseMode();
         const bool inside = _alertUI && _alertUI->contentAreaContainsPoint(touch->getLocation());
         if (inside && closesOnTapInside(mode)) {

@@ -3,6 +3,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Render/Label.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TRetainGuard.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TAlert.h"
 #include "Quillkit/Components/TAlertData.h"
@@ -84,10 +85,9 @@ void TAlertUIBase::refresh() {
         return;
     }
     TAlertData* data = _alertData;
-    data->retain();
+    TRetainGuard keep(data);
     setAlertData(nullptr);
     setAlertData(data);
-    data->release();
 }
 
 void TAlertUIBase::detachFromContent(TAlertData* data) {
@@ -137,15 +137,12 @@ engine::Node* TAlertUIBase::getBgNode() const {
 
 void TAlertUIBase::setBgNode(engine::Node* background) {
     // The node may be the background already in place, which the removal would release.
-    if (background) {
-        background->retain();
-    }
+    TRetainGuard keep(background);
     if (engine::Node* previous = getBgNode()) {
         removeChild(previous, true);
     }
     if (background) {
         addChild(background, 0, BG_TAG);
-        background->release();
     }
 }
 
