@@ -19,6 +19,10 @@ public:
 
     bool init() override;
 
+protected:
+    // Whether a settings singleton exists, without making one.
+    static bool hasSharedInstance() { return s_instance != nullptr; }
+
 private:
     static TSettings* s_instance;
     static TObjectAutoRelease s_instanceGuard;
