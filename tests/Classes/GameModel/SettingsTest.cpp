@@ -5,14 +5,17 @@
 #include "Classes/GameModel/CardMoveList.h"
 #include "Classes/GameModel/SavedGame.h"
 #include "Engine/Base/AutoreleasePool.h"
+#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/CommaDecimalLocale.h"
+#include "Support/FakeCryptoUtil.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -374,6 +377,28 @@ TEST_F(SettingsTest, TheGamesPasswordIsTheBuildSettingAndIsNeverLogged) {
     settings->setQuickSaveMatch(smallMatch(100));
     settings->save();
     EXPECT_EQ(log.count(QUILLKIT_GAME_SETTINGS_PASSWORD), 0);
+}
+
+TEST_F(SettingsTest, SecretsAreKeptUnderTheGamesPassword) {
+    auto crypto = std::make_unique<testing_support::FakeCryptoUtil>();
+    auto resolveJavaClasses = [] {
+        testing_support::LogCapture quiet;
+        vexlo::TNativeService::getInstance()->init();
+    };
+    resolveJavaClasses();
+
+    nextRun()->setNetworkPlayerID(vexlo::TString::create("player-7"));
+    vexlo::TString* loaded = nextRun()->getNetworkPlayerID();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_STREQ(loaded->getCString(), "player-7");
+
+    auto* framework = new vexlo::TSettingsBase();
+    framework->init();
+    EXPECT_EQ(framework->getNetworkPlayerID(), nullptr) << "the framework's password does not open it";
+    framework->release();
+
+    crypto.reset();
+    resolveJavaClasses();
 }
 
 } // namespace
