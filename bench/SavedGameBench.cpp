@@ -13,7 +13,7 @@
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Quillkit/Base/TString.h"
-#include "bench/RatioReporter.h"
+#include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -208,18 +208,13 @@ BENCHMARK(BM_ReadPartTexts)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    bench_support::RatioReporter reporter({
-        {"BM_SavedString", "BM_PartTexts"},
-        {"BM_Save", "BM_StoreRawTextAndFlush"},
-        {"BM_Load", "BM_ReadPartTexts"},
-    });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    int result =
+        bench_support::runWithRatios(argc, argv, "Saved match time against the baseline (lower is better):",
+                                     {
+                                         {"BM_SavedString", "BM_PartTexts"},
+                                         {"BM_Save", "BM_StoreRawTextAndFlush"},
+                                         {"BM_Load", "BM_ReadPartTexts"},
+                                     });
     std::filesystem::remove_all(benchFolder());
-    return 0;
+    return result;
 }
