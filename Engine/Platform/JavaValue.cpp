@@ -30,102 +30,62 @@ bool isJavaObjectKind(JavaKind kind) {
     return kind == JavaKind::String || kind == JavaKind::ByteArray || kind == JavaKind::IntArray;
 }
 
+JavaValue JavaValue::ofBoolean(bool value) {
+    JavaValue result(JavaKind::Boolean);
+    result._integer = value ? 1 : 0;
+    return result;
+}
+
+JavaValue JavaValue::ofInt(std::int32_t value) {
+    JavaValue result(JavaKind::Int);
+    result._integer = value;
+    return result;
+}
+
+JavaValue JavaValue::ofLong(std::int64_t value) {
+    JavaValue result(JavaKind::Long);
+    result._integer = value;
+    return result;
+}
+
+JavaValue JavaValue::ofFloat(float value) {
+    JavaValue result(JavaKind::Float);
+    result._real = value;
+    return result;
+}
+
+JavaValue JavaValue::ofDouble(double value) {
+    JavaValue result(JavaKind::Double);
+    result._real = value;
+    return result;
+}
+
+JavaValue JavaValue::ofString(std::string text) {
+    JavaValue result(JavaKind::String);
+    result._text = std::move(text);
+    return result;
+}
+
+JavaValue JavaValue::ofByteArray(Bytes bytes) {
+    JavaValue result(JavaKind::ByteArray);
+    result._bytes = std::move(bytes);
+    return result;
+}
+
+JavaValue JavaValue::ofIntArray(Ints values) {
+    JavaValue result(JavaKind::IntArray);
+    result._ints = std::move(values);
+    return result;
+}
+
 JavaValue JavaValue::nullOf(JavaKind kind) {
-    switch (kind) {
-    case JavaKind::String:
-        return JavaValue(Storage(std::in_place_index<6>, std::nullopt));
-    case JavaKind::ByteArray:
-        return JavaValue(Storage(std::in_place_index<7>, std::nullopt));
-    case JavaKind::IntArray:
-        return JavaValue(Storage(std::in_place_index<8>, std::nullopt));
-    default:
-        return defaultOf(kind);
-    }
+    JavaValue result(kind);
+    result._null = isJavaObjectKind(kind);
+    return result;
 }
 
 JavaValue JavaValue::defaultOf(JavaKind kind) {
-    switch (kind) {
-    case JavaKind::Void:
-        return JavaValue();
-    case JavaKind::Boolean:
-        return ofBoolean(false);
-    case JavaKind::Int:
-        return ofInt(0);
-    case JavaKind::Long:
-        return ofLong(0);
-    case JavaKind::Float:
-        return ofFloat(0.0f);
-    case JavaKind::Double:
-        return ofDouble(0.0);
-    case JavaKind::String:
-    case JavaKind::ByteArray:
-    case JavaKind::IntArray:
-        return nullOf(kind);
-    }
-    return JavaValue();
-}
-
-bool JavaValue::isNull() const {
-    if (auto* text = std::get_if<6>(&_storage)) {
-        return !text->has_value();
-    }
-    if (auto* bytes = std::get_if<7>(&_storage)) {
-        return !bytes->has_value();
-    }
-    if (auto* ints = std::get_if<8>(&_storage)) {
-        return !ints->has_value();
-    }
-    return false;
-}
-
-bool JavaValue::asBoolean() const {
-    auto* value = std::get_if<1>(&_storage);
-    return value ? *value : false;
-}
-
-std::int32_t JavaValue::asInt() const {
-    auto* value = std::get_if<2>(&_storage);
-    return value ? *value : 0;
-}
-
-std::int64_t JavaValue::asLong() const {
-    auto* value = std::get_if<3>(&_storage);
-    return value ? *value : 0;
-}
-
-float JavaValue::asFloat() const {
-    auto* value = std::get_if<4>(&_storage);
-    return value ? *value : 0.0f;
-}
-
-double JavaValue::asDouble() const {
-    auto* value = std::get_if<5>(&_storage);
-    return value ? *value : 0.0;
-}
-
-const std::string* JavaValue::asString() const {
-    auto* value = std::get_if<6>(&_storage);
-    return value && value->has_value() ? &**value : nullptr;
-}
-
-const JavaValue::Bytes* JavaValue::asByteArray() const {
-    auto* value = std::get_if<7>(&_storage);
-    return value && value->has_value() ? &**value : nullptr;
-}
-
-const JavaValue::Ints* JavaValue::asIntArray() const {
-    auto* value = std::get_if<8>(&_storage);
-    return value && value->has_value() ? &**value : nullptr;
-}
-
-JavaValue::Bytes* JavaValue::mutableByteArray() {
-    auto* value = std::get_if<7>(&_storage);
-    return value && value->has_value() ? &**value : nullptr;
-}
-
-JavaValue::Ints* JavaValue::mutableIntArray() {
-    auto* value = std::get_if<8>(&_storage);
-    return value && value->has_value() ? &**value : nullptr;
+    return nullOf(kind);
 }
 
 } // namespace engine

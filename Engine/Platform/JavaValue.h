@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -24,52 +22,51 @@ public:
 
     JavaValue() = default; // void
 
-    static JavaValue ofBoolean(bool value) { return JavaValue(Storage(std::in_place_index<1>, value)); }
-    static JavaValue ofInt(std::int32_t value) { return JavaValue(Storage(std::in_place_index<2>, value)); }
-    static JavaValue ofLong(std::int64_t value) { return JavaValue(Storage(std::in_place_index<3>, value)); }
-    static JavaValue ofFloat(float value) { return JavaValue(Storage(std::in_place_index<4>, value)); }
-    static JavaValue ofDouble(double value) { return JavaValue(Storage(std::in_place_index<5>, value)); }
-    static JavaValue ofString(std::string text) {
-        return JavaValue(Storage(std::in_place_index<6>, std::move(text)));
-    }
-    static JavaValue ofByteArray(Bytes bytes) {
-        return JavaValue(Storage(std::in_place_index<7>, std::move(bytes)));
-    }
-    static JavaValue ofIntArray(Ints values) {
-        return JavaValue(Storage(std::in_place_index<8>, std::move(values)));
-    }
+    static JavaValue ofBoolean(bool value);
+    static JavaValue ofInt(std::int32_t value);
+    static JavaValue ofLong(std::int64_t value);
+    static JavaValue ofFloat(float value);
+    static JavaValue ofDouble(double value);
+    static JavaValue ofString(std::string text);
+    static JavaValue ofByteArray(Bytes bytes);
+    static JavaValue ofIntArray(Ints values);
     // The Java null of an object kind (string or array).
     static JavaValue nullOf(JavaKind kind);
     // What a failed or missing call gives: false, 0, null or void.
     static JavaValue defaultOf(JavaKind kind);
 
-    JavaKind getKind() const { return static_cast<JavaKind>(_storage.index()); }
+    JavaKind getKind() const { return _kind; }
     // True for the null of an object kind; primitives and void are never null.
-    bool isNull() const;
+    bool isNull() const { return _null; }
 
     // Each accessor gives the kind's default when the value holds another kind.
-    bool asBoolean() const;
-    std::int32_t asInt() const;
-    std::int64_t asLong() const;
-    float asFloat() const;
-    double asDouble() const;
+    bool asBoolean() const { return _kind == JavaKind::Boolean && _integer != 0; }
+    std::int32_t asInt() const { return _kind == JavaKind::Int ? static_cast<std::int32_t>(_integer) : 0; }
+    std::int64_t asLong() const { return _kind == JavaKind::Long ? _integer : 0; }
+    float asFloat() const { return _kind == JavaKind::Float ? static_cast<float>(_real) : 0.0f; }
+    double asDouble() const { return _kind == JavaKind::Double ? _real : 0.0; }
     // Null when the value is a null string or not a string.
-    const std::string* asString() const;
-    const Bytes* asByteArray() const;
-    const Ints* asIntArray() const;
+    const std::string* asString() const { return is(JavaKind::String) ? &_text : nullptr; }
+    const Bytes* asByteArray() const { return is(JavaKind::ByteArray) ? &_bytes : nullptr; }
+    const Ints* asIntArray() const { return is(JavaKind::IntArray) ? &_ints : nullptr; }
     // Arrays are passed by reference: an implementation may change their elements.
-    Bytes* mutableByteArray();
-    Ints* mutableIntArray();
+    Bytes* mutableByteArray() { return is(JavaKind::ByteArray) ? &_bytes : nullptr; }
+    Ints* mutableIntArray() { return is(JavaKind::IntArray) ? &_ints : nullptr; }
 
     bool operator==(const JavaValue& other) const = default;
 
 private:
-    using Storage = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double,
-                                 std::optional<std::string>, std::optional<Bytes>, std::optional<Ints>>;
+    explicit JavaValue(JavaKind kind) : _kind(kind) {}
+    bool is(JavaKind kind) const { return _kind == kind && !_null; }
 
-    explicit JavaValue(Storage storage) : _storage(std::move(storage)) {}
-
-    Storage _storage;
+    // One field per family of kinds; the others keep their empty values, so that equality holds.
+    JavaKind _kind = JavaKind::Void;
+    bool _null = false;
+    std::int64_t _integer = 0; // boolean, int, long
+    double _real = 0.0;        // float (exactly), double
+    std::string _text;
+    Bytes _bytes;
+    Ints _ints;
 };
 
 using JavaValues = std::vector<JavaValue>;

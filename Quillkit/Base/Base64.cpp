@@ -41,6 +41,45 @@ void reportNoMemory(const char* who) {
 
 } // namespace
 
+std::size_t base64EncodeInto(const void* data, std::size_t length, char* output) {
+    const auto* in = static_cast<const unsigned char*>(data);
+    const unsigned char* const wholeEnd = in + length / 3 * 3;
+    char* out = output;
+    // Locals and a local table: stores through a char pointer could otherwise alias the input and
+    // the alphabet and make the compiler load them again after every character.
+    char alphabet[64];
+    for (int index = 0; index < 64; ++index) {
+        alphabet[index] = kAlphabet[index];
+    }
+    while (in != wholeEnd) {
+        const std::uint32_t triple = (static_cast<std::uint32_t>(in[0]) << 16) |
+                                     (static_cast<std::uint32_t>(in[1]) << 8) |
+                                     static_cast<std::uint32_t>(in[2]);
+        const char first = alphabet[triple >> 18];
+        const char second = alphabet[(triple >> 12) & 0x3F];
+        const char third = alphabet[(triple >> 6) & 0x3F];
+        const char fourth = alphabet[triple & 0x3F];
+        out[0] = first;
+        out[1] = second;
+        out[2] = third;
+        out[3] = fourth;
+        in += 3;
+        out += 4;
+    }
+    const std::size_t rest = length % 3;
+    if (rest > 0) {
+        const std::uint32_t first = in[0];
+        const std::uint32_t second = rest == 2 ? in[1] : 0;
+        const std::uint32_t pair = (first << 16) | (second << 8);
+        out[0] = alphabet[(pair >> 18) & 0x3F];
+        out[1] = alphabet[(pair >> 12) & 0x3F];
+        out[2] = rest == 2 ? alphabet[(pair >> 6) & 0x3F] : '=';
+        out[3] = '=';
+        out += 4;
+    }
+    return static_cast<std::size_t>(out - output);
+}
+
 char* base64(const void* data, int length, int* encodedLength) {
     if (encodedLength) {
         *encodedLength = 0;
@@ -60,30 +99,10 @@ char* base64(const void* data, int length, int* encodedLength) {
         reportNoMemory("base64");
         return nullptr;
     }
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    char* out = output;
-    int index = 0;
-    for (; index + 2 < length; index += 3) {
-        const std::uint32_t triple = (static_cast<std::uint32_t>(bytes[index]) << 16) |
-                                     (static_cast<std::uint32_t>(bytes[index + 1]) << 8) | bytes[index + 2];
-        out[0] = kAlphabet[(triple >> 18) & 0x3F];
-        out[1] = kAlphabet[(triple >> 12) & 0x3F];
-        out[2] = kAlphabet[(triple >> 6) & 0x3F];
-        out[3] = kAlphabet[triple & 0x3F];
-        out += 4;
+    if (length > 0) {
+        base64EncodeInto(data, static_cast<std::size_t>(length), output);
     }
-    const int rest = length - index;
-    if (rest > 0) {
-        const std::uint32_t first = bytes[index];
-        const std::uint32_t second = rest == 2 ? bytes[index + 1] : 0;
-        const std::uint32_t pair = (first << 16) | (second << 8);
-        out[0] = kAlphabet[(pair >> 18) & 0x3F];
-        out[1] = kAlphabet[(pair >> 12) & 0x3F];
-        out[2] = rest == 2 ? kAlphabet[(pair >> 6) & 0x3F] : '=';
-        out[3] = '=';
-        out += 4;
-    }
-    *out = '\0';
+    output[outputLength] = '\0';
     if (encodedLength) {
         *encodedLength = outputLength;
     }

@@ -65,12 +65,13 @@ std::string TCryptoUtils::base64Encode(const char* data, unsigned length) {
     if (length == 0 || length > static_cast<unsigned>(INT_MAX)) {
         return {};
     }
-    int encodedLength = 0;
-    std::unique_ptr<char, FreeDeleter> text(base64(data, static_cast<int>(length), &encodedLength));
-    if (!text || encodedLength == 0) {
+    if (!data) {
         return {};
     }
-    return std::string(text.get(), static_cast<std::size_t>(encodedLength));
+    // Straight into the result: the codec's own allocation would be one more copy of the whole text.
+    std::string text((static_cast<std::size_t>(length) + 2) / 3 * 4, '\0');
+    text.resize(base64EncodeInto(data, length, text.data()));
+    return text;
 }
 
 std::string TCryptoUtils::base64Encode(TBuffer* buffer) {
