@@ -1,6 +1,7 @@
 #include "Engine/Scene/GLView.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Scene/Events/InputInjector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,49 @@ void GLView::setContentScaleFactor(float factor) {
 
 void GLView::setScissorInPoints(float x, float y, float width, float height) {
     _scissorRect = Rect(x, y, width, height);
+}
+
+void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Began, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Moved, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Ended, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Cancelled, count, ids, xs, ys);
+}
+
+void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]) {
+    if (count <= 0 || !ids || !xs || !ys) {
+        return;
+    }
+    // Held: a touch callback may replace the director's view.
+    retain();
+    for (int i = 0; i < count; ++i) {
+        Vec2 viewPoint = convertFramePixelToPoint(xs[i], ys[i]);
+        Vec2 location(viewPoint.x, _designResolutionSize.height - viewPoint.y);
+        switch (phase) {
+        case TouchPhase::Began:
+            InputInjector::touchBegan(ids[i], location);
+            break;
+        case TouchPhase::Moved:
+            InputInjector::touchMoved(ids[i], location);
+            break;
+        case TouchPhase::Ended:
+            InputInjector::touchEnded(ids[i], location);
+            break;
+        case TouchPhase::Cancelled:
+            InputInjector::touchCancelled(ids[i], location);
+            break;
+        }
+    }
+    release();
 }
 
 Vec2 GLView::convertFramePixelToPoint(float x, float y) const {
