@@ -2,6 +2,7 @@
 #include <cstdio>
 
 int main() {
-    std::fprintf(stderr, "tresko: the game is not playable yet in this build; run scripts/test for the tests.\n");
+    std::fprintf(stderr,
+                 "tresko: the game is not playable yet in this build; run scripts/test for the tests.\n");
     return 1;
 }

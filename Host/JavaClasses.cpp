@@ -1,0 +1,15 @@
+#include "Host/JavaClasses.h"
+
+#include "Host/CryptoUtil.h"
+#include "Host/NetworkUtil.h"
+
+namespace host {
+
+void registerJavaClasses(const JavaClassesConfiguration& configuration) {
+    SystemUtil::configure(configuration.system);
+    SystemUtil::registerClass();
+    NetworkUtil::registerClass();
+    CryptoUtil::registerClass();
+}
+
+} // namespace host

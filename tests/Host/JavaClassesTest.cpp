@@ -1,0 +1,68 @@
+#include "Host/JavaClasses.h"
+
+#include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Platform/JavaClassRegistry.h"
+#include "Host/CryptoUtil.h"
+#include "Host/NetworkUtil.h"
+#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TString.h"
+#include "Quillkit/Base/TSysUtils.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexlo::TNativeService;
+
+class JavaClassesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::registerJavaClasses();
+        reinit();
+    }
+    void TearDown() override {
+        host::registerJavaClasses();
+        reinit();
+        engine::AutoreleasePool::getCurrent().drain();
+    }
+    static void reinit() {
+        testing_support::LogCapture quiet;
+        TNativeService::getInstance()->init();
+    }
+};
+
+TEST_F(JavaClassesTest, TheFrameworkReachesTheDesktopClasses) {
+    TNativeService* service = TNativeService::getInstance();
+    EXPECT_NE(service->getJclassSystemUtil(), nullptr);
+    EXPECT_NE(service->getJclassNetworkUtil(), nullptr);
+    EXPECT_NE(service->getJclassCryptoUtil(), nullptr);
+    ASSERT_NE(vexlo::TSysUtils::getSystemVersion(), nullptr);
+    EXPECT_EQ(vexlo::TSysUtils::getSystemVersion()->getStdString(), host::SystemUtil::getSystemVersion());
+    ASSERT_NE(vexlo::TSysUtils::getLanguage(), nullptr);
+    EXPECT_EQ(vexlo::TSysUtils::getLanguage()->getStdString(), host::SystemUtil::getLocale().language);
+    EXPECT_GT(vexlo::TSysUtils::getScreenSize().width, 0.0f);
+    EXPECT_GT(vexlo::TSysUtils::getScreenSizeInInches(), 0.0f);
+    char iv[16];
+    EXPECT_TRUE(service->generateRandomIV(iv, 16));
+}
+
+TEST_F(JavaClassesTest, RemovingSystemUtilGivesEveryDefault) {
+    engine::JavaClassRegistry::getInstance().removeClass(host::SystemUtil::kClassPath);
+    reinit();
+    TNativeService* service = TNativeService::getInstance();
+    EXPECT_EQ(service->getSystemVersion(), nullptr);
+    EXPECT_EQ(service->getDeviceName(), nullptr);
+    EXPECT_EQ(service->getDeviceModel(), nullptr);
+    EXPECT_EQ(service->getDeviceID(), nullptr);
+    EXPECT_EQ(service->getLocaleLanguage(), nullptr);
+    EXPECT_EQ(service->getLocaleCountry(), nullptr);
+    EXPECT_EQ(service->getScreenSize(), engine::Size::ZERO);
+    EXPECT_EQ(service->getScreenSizeInInches(), -1.0f);
+    EXPECT_FALSE(service->checkNetworkConnectivity());
+    // The other classes are untouched.
+    char iv[16];
+    EXPECT_TRUE(service->generateRandomIV(iv, 16));
+}
+
+} // namespace

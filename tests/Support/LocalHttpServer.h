@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests of the network code: each path answers with a
+// chosen status and body, or accepts the connection and never answers. Unknown paths get 404.
+class LocalHttpServer {
+public:
+    struct Request {
+        std::string method;
+        std::string path;
+        std::string body;
+    };
+
+    LocalHttpServer();
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    void answer(const std::string& path, int status, const std::string& body,
+                std::vector<std::string> extraHeaders = {});
+    // Reads the request, then holds the connection open without a word until the server stops.
+    void neverAnswer(const std::string& path);
+
+    int getPort() const { return _port; }
+    std::string urlFor(const std::string& path) const;
+    std::vector<Request> getRequests() const;
+
+private:
+    struct Route {
+        bool silent = false;
+        int status = 200;
+        std::string body;
+        std::vector<std::string> extraHeaders;
+    };
+
+    void acceptLoop();
+    void serve(int connection);
+
+    int _listener = -1;
+    int _wakeRead = -1;
+    int _wakeWrite = -1;
+    int _port = 0;
+    std::atomic<bool> _stopping{false};
+    mutable std::mutex _mutex;
+    std::map<std::string, Route> _routes;
+    std::vector<Request> _requests;
+    std::vector<std::thread> _connections;
+    std::thread _acceptor;
+};
+
+} // namespace testing_support
