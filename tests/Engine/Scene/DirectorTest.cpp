@@ -2,7 +2,11 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Scene/GLView.h"
+#include "Engine/Scene/RenderQueue.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Scheduler.h"
+#include "Engine/Scene/TransitionScene.h"
+#include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +96,144 @@ TEST_F(DirectorTest, HoldsTheViewItIsGiven) {
     ASSERT_EQ(director->getOpenGLView(), view);
     EXPECT_EQ(view->getViewName(), "Tresko");
     EXPECT_FALSE(view->isOpenGLReady());
+}
+
+} // namespace
+
+namespace {
+
+using engine::Node;
+using engine::Scene;
+
+// Counts its lifecycle calls and logs its draws.
+class CountingScene : public Scene {
+public:
+    static CountingScene* create(const char* name, std::vector<std::string>* log) {
+        auto* scene = new CountingScene(name, log);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    void onEnter() override {
+        _log->push_back(std::string(_name) + " enter");
+        Scene::onEnter();
+    }
+    void onExit() override {
+        _log->push_back(std::string(_name) + " exit");
+        Scene::onExit();
+    }
+    void cleanup() override {
+        _log->push_back(std::string(_name) + " cleanup");
+        Scene::cleanup();
+    }
+    void draw(engine::RenderQueue& queue, const engine::AffineTransform&, std::uint32_t) override {
+        queue.addCommand(getGlobalZOrder(), [this] { _log->push_back(std::string(_name) + " draw"); });
+    }
+
+private:
+    CountingScene(const char* name, std::vector<std::string>* log) : _name(name), _log(log) {}
+    const char* _name;
+    std::vector<std::string>* _log;
+};
+
+class DirectorSceneTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log; // outlives the director's reset, which may still write to it
+    testing_support::HeadlessDirector headless;
+    Director* director = Director::getInstance();
+};
+
+TEST_F(DirectorSceneTest, HandedOverSceneRunsFromTheNextFrame) {
+    CountingScene* first = CountingScene::create("first", &log);
+    director->runWithScene(first);
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    director->mainLoop(0.1f);
+    EXPECT_EQ(director->getRunningScene(), first);
+    EXPECT_EQ(log, (std::vector<std::string>{"first enter", "first draw"}));
+
+    log.clear();
+    CountingScene* second = CountingScene::create("second", &log);
+    director->replaceScene(second);
+    EXPECT_EQ(director->getRunningScene(), first);
+    director->mainLoop(0.1f);
+    EXPECT_EQ(director->getRunningScene(), second);
+    EXPECT_EQ(log, (std::vector<std::string>{"first exit", "first cleanup", "second enter", "second draw"}));
+}
+
+TEST_F(DirectorSceneTest, ReplacingBeforeTheFirstFrameRunsOnlyTheLastScene) {
+    director->runWithScene(CountingScene::create("loading", &log));
+    director->replaceScene(CountingScene::create("play", &log));
+    director->mainLoop(0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"loading cleanup", "play enter", "play draw"}));
+}
+
+TEST_F(DirectorSceneTest, NotificationNodeIsDrawnAfterTheSceneAndNeverEntered) {
+    class Overlay : public Node {
+    public:
+        std::vector<std::string>* log = nullptr;
+        void onEnter() override {
+            log->push_back("overlay enter");
+            Node::onEnter();
+        }
+        void draw(engine::RenderQueue& queue, const engine::AffineTransform&, std::uint32_t) override {
+            queue.addCommand(getGlobalZOrder(), [this] { log->push_back("overlay draw"); });
+        }
+    };
+    auto* overlay = new Overlay();
+    overlay->log = &log;
+    director->setNotificationNode(overlay);
+    overlay->release();
+    director->runWithScene(CountingScene::create("scene", &log));
+    director->mainLoop(0.0f);
+    director->replaceScene(CountingScene::create("next", &log));
+    director->mainLoop(0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"scene enter", "scene draw", "overlay draw", "scene exit",
+                                             "scene cleanup", "next enter", "next draw", "overlay draw"}));
+    EXPECT_FALSE(overlay->isRunning());
+}
+
+TEST_F(DirectorSceneTest, TransitionExposesItsIncomingSceneAndHandsOverWhenDone) {
+    CountingScene* first = CountingScene::create("first", &log);
+    director->runWithScene(first);
+    director->mainLoop(0.0f);
+    log.clear();
+    CountingScene* second = CountingScene::create("second", &log);
+    engine::TransitionScene* transition = engine::TransitionScene::create(0.5f, second);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getInScene(), second);
+    EXPECT_EQ(transition->getOutScene(), first);
+    director->replaceScene(transition);
+    director->mainLoop(0.0f);
+    EXPECT_EQ(director->getRunningScene(), transition);
+    EXPECT_EQ(log, (std::vector<std::string>{"second enter", "first draw", "second draw"}));
+
+    log.clear();
+    director->mainLoop(0.5f); // the transition's time is up: it hands over within the same frame
+    EXPECT_EQ(director->getRunningScene(), second);
+    director->mainLoop(0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first exit", "first cleanup", "second draw", "second draw"}));
+    EXPECT_TRUE(second->isRunning());
+}
+
+TEST_F(DirectorSceneTest, WindowSizeFollowsTheDesignResolution) {
+    engine::GLView* view = director->getOpenGLView();
+    view->setFrameSize(1080.0f, 1920.0f);
+    view->setDesignResolutionSize(720.0f, 1280.0f, engine::ResolutionPolicy::SHOW_ALL);
+    EXPECT_TRUE(director->getWinSize().equals(engine::Size(720.0f, 1280.0f)));
+    director->setContentScaleFactor(2.0f);
+    EXPECT_TRUE(director->getWinSizeInPixels().equals(engine::Size(1440.0f, 2560.0f)));
+    EXPECT_TRUE(director->convertToGL(engine::Vec2(10.0f, 0.0f)).equals(engine::Vec2(10.0f, 1280.0f)));
+}
+
+TEST_F(DirectorSceneTest, EndTakesTheScenesDownAtTheNextFrame) {
+    director->runWithScene(CountingScene::create("scene", &log));
+    director->mainLoop(0.0f);
+    director->end();
+    EXPECT_FALSE(director->isEnded());
+    director->mainLoop(0.0f);
+    EXPECT_TRUE(director->isEnded());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"scene enter", "scene draw", "scene exit", "scene cleanup"}));
 }
 
 } // namespace
