@@ -1,6 +1,7 @@
 #include "Host/JavaClasses.h"
 
 #include "Host/CryptoUtil.h"
+#include "Host/ImageUtil.h"
 #include "Host/NetworkUtil.h"
 
 namespace host {
@@ -10,6 +11,7 @@ void registerJavaClasses(const JavaClassesConfiguration& configuration) {
     SystemUtil::registerClass();
     NetworkUtil::registerClass();
     CryptoUtil::registerClass();
+    ImageUtil::registerClass();
 }
 
 } // namespace host
