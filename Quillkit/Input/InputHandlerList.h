@@ -96,7 +96,7 @@ public:
 private:
     struct Entry {
         Handler* handler;
-        engine::Ref* object; // the handler as a reference-counted object, or null when it is not one
+        engine::Ref* object;  // the handler as a reference-counted object, or null when it is not one
         std::uint64_t serial; // rises with every add, so the list is ordered by it
     };
 

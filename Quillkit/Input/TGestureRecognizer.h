@@ -48,14 +48,18 @@ public:
     virtual void setTapThreshold(float seconds) { _tapThreshold = seconds; }
     // The largest single movement step, per axis, that keeps a touch a tap candidate.
     virtual engine::Vec2 getTapFingerMoveTolerance() const { return _tapFingerMoveTolerance; }
-    virtual void setTapFingerMoveTolerance(const engine::Vec2& tolerance) { _tapFingerMoveTolerance = tolerance; }
+    virtual void setTapFingerMoveTolerance(const engine::Vec2& tolerance) {
+        _tapFingerMoveTolerance = tolerance;
+    }
     // The largest gap from one tap's lift-off to the next tap's touch-down for a pair.
     virtual float getDoubleTapInterval() const { return _doubleTapInterval; }
     virtual void setDoubleTapInterval(float seconds) { _doubleTapInterval = seconds; }
     virtual float getLongPressThreshold() const { return _longPressThreshold; }
     virtual void setLongPressThreshold(float seconds) { _longPressThreshold = seconds; }
     // With double taps on, a single tap waits until no second tap can follow.
-    virtual bool isTapRequiresDoubleTapRecognitionToFail() const { return _tapRequiresDoubleTapRecognitionToFail; }
+    virtual bool isTapRequiresDoubleTapRecognitionToFail() const {
+        return _tapRequiresDoubleTapRecognitionToFail;
+    }
     virtual void setTapRequiresDoubleTapRecognitionToFail(bool required) {
         _tapRequiresDoubleTapRecognitionToFail = required;
     }
@@ -67,7 +71,9 @@ public:
         _rotationFingersDistanceChangeTolerance = tolerance;
     }
     // Pinches are reported once the relative change exceeds this.
-    virtual float getPinchFingersDistanceChangeTolerance() const { return _pinchFingersDistanceChangeTolerance; }
+    virtual float getPinchFingersDistanceChangeTolerance() const {
+        return _pinchFingersDistanceChangeTolerance;
+    }
     virtual void setPinchFingersDistanceChangeTolerance(float tolerance) {
         _pinchFingersDistanceChangeTolerance = tolerance;
     }

@@ -151,8 +151,12 @@ void TInputMgr::applyTouchListener() {
         listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
             return TouchBegan(touch, event);
         };
-        listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { TouchMoved(touch, event); };
-        listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { TouchEnded(touch, event); };
+        listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
+            TouchMoved(touch, event);
+        };
+        listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+            TouchEnded(touch, event);
+        };
         listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
             TouchCancelled(touch, event);
         };
@@ -416,7 +420,8 @@ bool TInputMgr::onGestureTap(TGestureTap* gesture) {
 }
 
 bool TInputMgr::onGestureLongPress(TGestureLongPress* gesture) {
-    _gestureHandlers.walk([gesture](TGestureHandler* handler) { return handler->onGestureLongPress(gesture); });
+    _gestureHandlers.walk(
+        [gesture](TGestureHandler* handler) { return handler->onGestureLongPress(gesture); });
     return false;
 }
 
@@ -431,7 +436,8 @@ bool TInputMgr::onGesturePinch(TGesturePinch* gesture) {
 }
 
 bool TInputMgr::onGestureRotation(TGestureRotation* gesture) {
-    _gestureHandlers.walk([gesture](TGestureHandler* handler) { return handler->onGestureRotation(gesture); });
+    _gestureHandlers.walk(
+        [gesture](TGestureHandler* handler) { return handler->onGestureRotation(gesture); });
     return false;
 }
 

@@ -47,7 +47,8 @@ bool isFrameNameFormat(const char* format) {
 }
 
 // Scales the content to the size's width less a margin on each side and centres it in the container.
-void fitIntoContainer(engine::Node* content, engine::Node* container, const engine::Size& size, float margin) {
+void fitIntoContainer(engine::Node* content, engine::Node* container, const engine::Size& size,
+                      float margin) {
     float contentWidth = content->getContentSize().width;
     // A content without width cannot be fitted; it keeps its scale rather than becoming infinite.
     if (contentWidth > 0.0f) {
@@ -99,8 +100,8 @@ engine::SpriteFrame* TRcMgr::getSpriteFrame(const char* name) {
     if (!texture) {
         return nullptr;
     }
-    return engine::SpriteFrame::createWithTexture(texture,
-                                                  engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
+    return engine::SpriteFrame::createWithTexture(
+        texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
 }
 
 engine::SpriteFrame* TRcMgr::getSpriteFrame(const TString* name) {
@@ -111,8 +112,8 @@ TArray* TRcMgr::getSpriteFrames(const char* format, unsigned int first, unsigned
     // The capacity is only a hint; a huge range must not reserve memory for names that do not exist.
     constexpr std::uint64_t kLargestReserve = 1024;
     std::uint64_t count = first > last ? 0 : std::uint64_t(last) - first + 1;
-    TArray* frames = TArray::createWithCapacity(static_cast<int>(std::min(std::max<std::uint64_t>(count, 1),
-                                                                          kLargestReserve)));
+    TArray* frames = TArray::createWithCapacity(
+        static_cast<int>(std::min(std::max<std::uint64_t>(count, 1), kLargestReserve)));
     if (count == 0) {
         return frames;
     }

@@ -71,8 +71,8 @@ public:
                               tap->getLocation().x, tap->getLocation().y));
     }
     bool onGestureLongPress(vexlo::TGestureLongPress* press) override {
-        return note(formatted("longpress id=%d threshold=%g at=(%g,%g)", press->getID(), press->getThreshold(),
-                              press->getLocation().x, press->getLocation().y));
+        return note(formatted("longpress id=%d threshold=%g at=(%g,%g)", press->getID(),
+                              press->getThreshold(), press->getLocation().x, press->getLocation().y));
     }
     bool onGesturePan(vexlo::TGesturePan* pan) override {
         return note(formatted("pan id=%d at=(%g,%g) by=(%g,%g)", pan->getID(), pan->getLocation().x,
