@@ -34,7 +34,7 @@ bool parseLine(const std::string& line, EventScript::Event& event) {
         if (!readNumber(in, x) || !readNumber(in, y) || std::fabs(x) > 1.0e6 || std::fabs(y) > 1.0e6) {
             return false;
         }
-        event.kind = kind == "down" ? EventScript::Kind::TouchDown
+        event.kind = kind == "down"   ? EventScript::Kind::TouchDown
                      : kind == "move" ? EventScript::Kind::TouchMove
                                       : EventScript::Kind::TouchUp;
         event.x = static_cast<float>(x);

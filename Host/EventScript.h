@@ -14,8 +14,9 @@ namespace host {
 //     1.0 key back          a key: back (Escape) or menu
 //     2.0 quit              close the window
 //
-// Times count from the first frame in the frame clock. Lines that cannot be read are skipped with a log
-// line naming them; the events run in time order (lines of equal time in file order).
+// Times are in seconds of the frame clock; an event is fed after the first frame that reaches its time. Lines
+// that cannot be read are skipped with a log line naming them; the events run in time order (lines of equal
+// time in file order).
 class EventScript {
 public:
     enum class Kind { TouchDown, TouchMove, TouchUp, Key, Quit };

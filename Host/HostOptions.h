@@ -6,12 +6,12 @@ namespace host {
 
 // The command line of the desktop program.
 struct HostOptions {
-    std::string dataDirectory;   // --data-dir DIR: where the settings store lives
-    int windowWidth = 540;       // --window WxH, in pixels; portrait by default
+    std::string dataDirectory; // --data-dir DIR: where the settings store lives
+    int windowWidth = 540;     // --window WxH, in pixels; portrait by default
     int windowHeight = 960;
-    std::string screenshotPath;  // --screenshot FILE: save the last frame as PNG and exit
-    int frames = 0;              // --frames N: stop after N frames (0: run until closed)
-    std::string eventsPath;      // --events FILE: a script of timed touches and keys
+    std::string screenshotPath; // --screenshot FILE: save the last frame as PNG and exit
+    int frames = 0;             // --frames N: stop after N frames (0: run until closed)
+    std::string eventsPath;     // --events FILE: a script of timed touches and keys
     bool showHelp = false;
 
     static constexpr int MIN_WINDOW_SIDE = 64;

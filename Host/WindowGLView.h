@@ -25,7 +25,8 @@ public:
 
     // After the frame with this number (counting from 1) is drawn, it is saved as PNG; `done` learns
     // whether that worked.
-    void requestScreenshot(const std::string& path, unsigned frameNumber, std::function<void(bool saved)> done);
+    void requestScreenshot(const std::string& path, unsigned frameNumber,
+                           std::function<void(bool saved)> done);
     unsigned getFramesPresented() const { return _framesPresented; }
 
 private:

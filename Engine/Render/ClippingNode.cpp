@@ -27,7 +27,8 @@ void beginStencil(Clip& clip, float alphaThreshold, bool inverted) {
         static bool reported = false;
         if (!reported) {
             reported = true;
-            log("ClippingNode: more than %d nested clipping nodes; the inner ones do not clip", ClippingNode::MAX_DEPTH);
+            log("ClippingNode: more than %d nested clipping nodes; the inner ones do not clip",
+                ClippingNode::MAX_DEPTH);
         }
         clip.skipped = true;
         return;
@@ -102,7 +103,9 @@ ClippingNode::~ClippingNode() {
     releaseAndClear(_stencil);
 }
 
-bool ClippingNode::init() { return init(nullptr); }
+bool ClippingNode::init() {
+    return init(nullptr);
+}
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) {
@@ -157,7 +160,8 @@ void ClippingNode::onExit() {
     Node::onExit();
 }
 
-void ClippingNode::visit(RenderQueue& queue, const AffineTransform& parentTransform, std::uint32_t parentFlags) {
+void ClippingNode::visit(RenderQueue& queue, const AffineTransform& parentTransform,
+                         std::uint32_t parentFlags) {
     if (!isVisible()) {
         return;
     }
@@ -174,11 +178,14 @@ void ClippingNode::visit(RenderQueue& queue, const AffineTransform& parentTransf
     const float z = getGlobalZOrder();
     const float threshold = _alphaThreshold;
     const bool inverted = _inverted;
-    RenderPass::addCommand(queue, z, [clip, threshold, inverted] { beginStencil(*clip, threshold, inverted); }, this);
+    RenderPass::addCommand(
+        queue, z, [clip, threshold, inverted] { beginStencil(*clip, threshold, inverted); }, this);
     _stencil->visit(queue, transform, flags);
-    RenderPass::addCommand(queue, z, [clip] { beginContent(*clip); }, this);
+    RenderPass::addCommand(
+        queue, z, [clip] { beginContent(*clip); }, this);
     Node::visit(queue, parentTransform, parentFlags);
-    RenderPass::addCommand(queue, z, [clip] { endClip(*clip); }, this);
+    RenderPass::addCommand(
+        queue, z, [clip] { endClip(*clip); }, this);
 }
 
 } // namespace engine

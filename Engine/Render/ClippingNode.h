@@ -29,7 +29,8 @@ public:
     void onExitTransitionDidStart() override;
     void onExit() override;
 
-    void visit(RenderQueue& queue, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
+    void visit(RenderQueue& queue, const AffineTransform& parentTransform,
+               std::uint32_t parentFlags) override;
 
 protected:
     ClippingNode() = default;

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-ContextGLView::ContextGLView(const std::string& viewName, const Size& frameSize) : GLView(viewName, frameSize) {}
+ContextGLView::ContextGLView(const std::string& viewName, const Size& frameSize)
+    : GLView(viewName, frameSize) {}
 
 ContextGLView* ContextGLView::create(const std::string& viewName, const Size& frameSize) {
     auto* view = new ContextGLView(viewName, frameSize);
@@ -19,7 +20,9 @@ ContextGLView* ContextGLView::create(const std::string& viewName, const Size& fr
     return view;
 }
 
-bool ContextGLView::isOpenGLReady() const { return Renderer::getInstance()->isGLReady(); }
+bool ContextGLView::isOpenGLReady() const {
+    return Renderer::getInstance()->isGLReady();
+}
 
 void ContextGLView::beginFrame() {
     Renderer* renderer = Renderer::getInstance();
@@ -38,16 +41,18 @@ void ContextGLView::endFrame() {
 
 Rect ContextGLView::pointsToPixels(const Rect& points) const {
     const Rect& viewPort = getViewPortRect();
-    return Rect(points.origin.x * getScaleX() + viewPort.origin.x, points.origin.y * getScaleY() + viewPort.origin.y,
-                points.size.width * getScaleX(), points.size.height * getScaleY());
+    return Rect(points.origin.x * getScaleX() + viewPort.origin.x,
+                points.origin.y * getScaleY() + viewPort.origin.y, points.size.width * getScaleX(),
+                points.size.height * getScaleY());
 }
 
 Rect ContextGLView::pixelsToPoints(const Rect& pixels) const {
     const Rect& viewPort = getViewPortRect();
     float scaleX = getScaleX() != 0.0f ? getScaleX() : 1.0f;
     float scaleY = getScaleY() != 0.0f ? getScaleY() : 1.0f;
-    return Rect((pixels.origin.x - viewPort.origin.x) / scaleX, (pixels.origin.y - viewPort.origin.y) / scaleY,
-                pixels.size.width / scaleX, pixels.size.height / scaleY);
+    return Rect((pixels.origin.x - viewPort.origin.x) / scaleX,
+                (pixels.origin.y - viewPort.origin.y) / scaleY, pixels.size.width / scaleX,
+                pixels.size.height / scaleY);
 }
 
 void ContextGLView::setScissorEnabled(bool enabled) {
@@ -55,14 +60,18 @@ void ContextGLView::setScissorEnabled(bool enabled) {
     Scissor::setEnabled(enabled);
 }
 
-bool ContextGLView::isScissorEnabled() const { return Scissor::isEnabled(); }
+bool ContextGLView::isScissorEnabled() const {
+    return Scissor::isEnabled();
+}
 
 void ContextGLView::setScissorInPoints(float x, float y, float width, float height) {
     GLView::setScissorInPoints(x, y, width, height);
     Scissor::setBox(pointsToPixels(Rect(x, y, width, height)));
 }
 
-Rect ContextGLView::getScissorRect() const { return pixelsToPoints(Scissor::getBox()); }
+Rect ContextGLView::getScissorRect() const {
+    return pixelsToPoints(Scissor::getBox());
+}
 
 bool ContextGLView::readFramePixels(Image& image) const {
     Renderer* renderer = Renderer::getInstance();

@@ -34,7 +34,9 @@ DrawNode* DrawNode::create(float defaultLineWidth) {
     });
 }
 
-bool DrawNode::init() { return Node::init(); }
+bool DrawNode::init() {
+    return Node::init();
+}
 
 void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color) {
     _triangles.push_back({a, color, {}});
@@ -109,12 +111,14 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fillC
 }
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination,
+                             Vec2(origin.x, destination.y)};
     drawPolygon(corners, 4, color, 0.0f, color);
 }
 
 void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination,
+                             Vec2(origin.x, destination.y)};
     for (int i = 0; i < 4; ++i) {
         drawLine(corners[i], corners[(i + 1) % 4], color);
     }
@@ -124,7 +128,9 @@ void DrawNode::drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, cons
     addTriangle(p1, p2, p3, toBytes(color));
 }
 
-void DrawNode::clear() { _triangles.clear(); }
+void DrawNode::clear() {
+    _triangles.clear();
+}
 
 void DrawNode::draw(RenderQueue& queue, const AffineTransform& transform, std::uint32_t flags) {
     (void)flags;
@@ -141,7 +147,8 @@ void DrawNode::draw(RenderQueue& queue, const AffineTransform& transform, std::u
         vertex.colors.b = static_cast<std::uint8_t>(vertex.colors.b * tint.b / 255);
         vertex.colors.a = static_cast<std::uint8_t>(std::lround(vertex.colors.a * opacity));
     }
-    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), nullptr, _blendFunc, nullptr, this);
+    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), nullptr, _blendFunc, nullptr,
+                            this);
 }
 
 } // namespace engine

@@ -22,16 +22,21 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
     return createWithTTF(text, fontName, fontSize, dimensions, hAlignment, vAlignment);
 }
 
-Label::~Label() { releaseAndClear(_texture); }
+Label::~Label() {
+    releaseAndClear(_texture);
+}
 
-bool Label::init() { return initWithTTF("", "SegoeUI.ttf", 12.0f, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP); }
+bool Label::init() {
+    return initWithTTF("", "SegoeUI.ttf", 12.0f, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
+}
 
-bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
-                        TextHAlignment hAlignment, TextVAlignment vAlignment) {
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                        const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     if (!(fontSize > 0.0f)) {
         log("Label: font size %g is not positive", double(fontSize));
         return false;
@@ -73,7 +78,9 @@ void Label::updateContent() {
                         _dimensions.height > 0 ? _dimensions.height : lineHeight));
 }
 
-float Label::getLineHeight() const { return TextRenderer::getLineHeight(_fontFile, _fontSize); }
+float Label::getLineHeight() const {
+    return TextRenderer::getLineHeight(_fontFile, _fontSize);
+}
 
 void Label::setString(const std::string& text) {
     if (text != _text) {
@@ -82,7 +89,9 @@ void Label::setString(const std::string& text) {
     }
 }
 
-void Label::setTextColor(const Color4B& color) { _textColor = color; }
+void Label::setTextColor(const Color4B& color) {
+    _textColor = color;
+}
 
 void Label::setFontName(const std::string& fontFile) {
     if (fontFile != _fontFile) {
@@ -106,7 +115,9 @@ void Label::setDimensions(float width, float height) {
     }
 }
 
-void Label::setAlignment(TextHAlignment hAlignment) { setHorizontalAlignment(hAlignment); }
+void Label::setAlignment(TextHAlignment hAlignment) {
+    setHorizontalAlignment(hAlignment);
+}
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     if (hAlignment != _hAlignment || vAlignment != _vAlignment) {
@@ -116,9 +127,13 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     }
 }
 
-void Label::setHorizontalAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, _vAlignment); }
+void Label::setHorizontalAlignment(TextHAlignment hAlignment) {
+    setAlignment(hAlignment, _vAlignment);
+}
 
-void Label::setVerticalAlignment(TextVAlignment vAlignment) { setAlignment(_hAlignment, vAlignment); }
+void Label::setVerticalAlignment(TextVAlignment vAlignment) {
+    setAlignment(_hAlignment, vAlignment);
+}
 
 void Label::draw(RenderQueue& queue, const AffineTransform& transform, std::uint32_t flags) {
     (void)flags;
@@ -140,7 +155,8 @@ void Label::draw(RenderQueue& queue, const AffineTransform& transform, std::uint
     quad.tr = {Vec2(size.width, size.height), color, {1, 0}};
     std::vector<V2F_C4B_T2F> triangles;
     TrianglesCommand::appendQuad(quad, transform, triangles);
-    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _texture, _blendFunc, nullptr, this);
+    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _texture, _blendFunc, nullptr,
+                            this);
 }
 
 } // namespace engine

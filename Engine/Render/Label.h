@@ -16,7 +16,8 @@ public:
     static Label* create();
     // Null (with a log line) when the size is not positive.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                const Size& dimensions = Size::ZERO,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     // The same: every font of this engine is a TrueType file, named or aliased.
     static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,

@@ -13,7 +13,8 @@ class LabelTTF : public Sprite {
 public:
     static LabelTTF* create();
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
-                            const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::CENTER,
+                            const Size& dimensions = Size::ZERO,
+                            TextHAlignment hAlignment = TextHAlignment::CENTER,
                             TextVAlignment vAlignment = TextVAlignment::TOP);
     static LabelTTF* createWithFontDefinition(const std::string& text, const FontDefinition& definition);
 
@@ -39,7 +40,7 @@ public:
 
 protected:
     LabelTTF() = default;
-    void updateQuadColor() override;
+    Color3B getQuadColor() const override;
 
 private:
     void updateTexture();

@@ -12,18 +12,27 @@ namespace engine {
 void LayerColorDrawing::install() {
     static std::once_flag once;
     std::call_once(once, [] {
-        LayerColor::setDrawHook([](LayerColor& layer, RenderQueue& queue, const AffineTransform& transform,
-                                   std::uint32_t) {
-            Color4B color = layer.getDisplayedColor4B();
-            const Color4B corners[4] = {color, color, color, color};
-            queueRectangle(queue, layer.getGlobalZOrder(), transform, layer.getContentSize(), corners,
-                           BlendFunc::ALPHA_NON_PREMULTIPLIED, &layer);
-        });
+        LayerColor::setDrawHook(
+            [](LayerColor& layer, RenderQueue& queue, const AffineTransform& transform, std::uint32_t) {
+                Color4B color = layer.getDisplayedColor4B();
+                const Color4B corners[4] = {color, color, color, color};
+                queueRectangle(queue, layer.getGlobalZOrder(), transform, layer.getContentSize(), corners,
+                               BlendFunc::ALPHA_NON_PREMULTIPLIED, &layer);
+            });
     });
 }
 
-void LayerColorDrawing::queueRectangle(RenderQueue& queue, float globalZOrder, const AffineTransform& transform,
-                                       const Size& size, const Color4B corners[4], const BlendFunc& blendFunc,
+namespace {
+
+// Installed at start-up wherever the renderer is linked in (the renderer refers to this file), so that
+// colour layers queue the same commands headless as with a context.
+const bool installedAtStart = (LayerColorDrawing::install(), true);
+
+} // namespace
+
+void LayerColorDrawing::queueRectangle(RenderQueue& queue, float globalZOrder,
+                                       const AffineTransform& transform, const Size& size,
+                                       const Color4B corners[4], const BlendFunc& blendFunc,
                                        const void* source) {
     if (size.width <= 0 || size.height <= 0) {
         return;

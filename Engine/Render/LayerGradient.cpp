@@ -22,7 +22,9 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, c
                             [&](LayerGradient& layer) { return layer.initWithColor(start, end, vector); });
 }
 
-bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }
+bool LayerGradient::init() {
+    return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255));
+}
 
 bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end) {
     return initWithColor(start, end, Vec2(0.0f, -1.0f));
@@ -55,8 +57,9 @@ void LayerGradient::getCornerColors(Color4B corners[4]) const {
         float g = mix(_startColor.g, _endColor.g) * tint.g / 255.0f;
         float b = mix(_startColor.b, _endColor.b) * tint.b / 255.0f;
         float a = mix(_startOpacity, _endOpacity) * opacity;
-        corners[i] = Color4B(static_cast<std::uint8_t>(std::lround(r)), static_cast<std::uint8_t>(std::lround(g)),
-                             static_cast<std::uint8_t>(std::lround(b)), static_cast<std::uint8_t>(std::lround(a)));
+        corners[i] =
+            Color4B(static_cast<std::uint8_t>(std::lround(r)), static_cast<std::uint8_t>(std::lround(g)),
+                    static_cast<std::uint8_t>(std::lround(b)), static_cast<std::uint8_t>(std::lround(a)));
     }
 }
 

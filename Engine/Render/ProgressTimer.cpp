@@ -39,10 +39,13 @@ Vec2 edgePoint(const Vec2& midpoint, float angle) {
 } // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    return initAutoreleased(new ProgressTimer(), [&](ProgressTimer& timer) { return timer.initWithSprite(sprite); });
+    return initAutoreleased(new ProgressTimer(),
+                            [&](ProgressTimer& timer) { return timer.initWithSprite(sprite); });
 }
 
-ProgressTimer::~ProgressTimer() { releaseAndClear(_sprite); }
+ProgressTimer::~ProgressTimer() {
+    releaseAndClear(_sprite);
+}
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
     if (!Node::init()) {
@@ -66,11 +69,17 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     setContentSize(sprite ? sprite->getContentSize() : Size::ZERO);
 }
 
-void ProgressTimer::setPercentage(float percentage) { _percentage = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percentage) {
+    _percentage = std::clamp(percentage, 0.0f, 100.0f);
+}
 
-void ProgressTimer::setMidpoint(const Vec2& midpoint) { _midpoint = clampUnit(midpoint); }
+void ProgressTimer::setMidpoint(const Vec2& midpoint) {
+    _midpoint = clampUnit(midpoint);
+}
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) { _barChangeRate = clampUnit(rate); }
+void ProgressTimer::setBarChangeRate(const Vec2& rate) {
+    _barChangeRate = clampUnit(rate);
+}
 
 V2F_C4B_T2F ProgressTimer::vertexAt(const Vec2& unit) const {
     const V2F_C4B_T2F_Quad& quad = _sprite->getQuad();

@@ -69,7 +69,9 @@ void RenderPass::endFrame() {
     s.frameMarked = false;
 }
 
-void RenderPass::push(RenderQueue& queue) { state().passes.push_back(&queue); }
+void RenderPass::push(RenderQueue& queue) {
+    state().passes.push_back(&queue);
+}
 
 void RenderPass::pop() {
     PassState& s = state();

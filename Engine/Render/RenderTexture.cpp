@@ -51,7 +51,8 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
     Renderer* renderer = Renderer::getInstance();
     if (renderer->isGLReady()) {
         _contextGeneration = renderer->getContextGeneration();
-        if (!renderer->createFramebuffer(texture->getName(), width, height, _framebuffer, _depthStencilBuffer)) {
+        if (!renderer->createFramebuffer(texture->getName(), width, height, _framebuffer,
+                                         _depthStencilBuffer)) {
             log("RenderTexture: no framebuffer for %d x %d; nothing will be drawn into it", width, height);
         }
     }
@@ -68,9 +69,13 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
     return true;
 }
 
-Texture2D* RenderTexture::getTexture() const { return _sprite ? _sprite->getTexture() : nullptr; }
+Texture2D* RenderTexture::getTexture() const {
+    return _sprite ? _sprite->getTexture() : nullptr;
+}
 
-void RenderTexture::begin() { beginPass(0, Color4F(), 1.0f, 0); }
+void RenderTexture::begin() {
+    beginPass(0, Color4F(), 1.0f, 0);
+}
 
 void RenderTexture::beginWithClear(float red, float green, float blue, float alpha) {
     beginPass(CLEAR_COLOR, Color4F(red, green, blue, alpha), 1.0f, 0);
@@ -80,7 +85,8 @@ void RenderTexture::beginWithClear(float red, float green, float blue, float alp
     beginPass(CLEAR_COLOR | CLEAR_DEPTH, Color4F(red, green, blue, alpha), depth, 0);
 }
 
-void RenderTexture::beginWithClear(float red, float green, float blue, float alpha, float depth, int stencil) {
+void RenderTexture::beginWithClear(float red, float green, float blue, float alpha, float depth,
+                                   int stencil) {
     beginPass(CLEAR_ALL, Color4F(red, green, blue, alpha), depth, stencil);
 }
 
@@ -134,10 +140,11 @@ void RenderTexture::end() {
     drawPass(commands, clearFlags, color, depth, stencil);
 }
 
-void RenderTexture::drawPass(const std::shared_ptr<RenderQueue>& commands, unsigned clearFlags, const Color4F& color,
-                             float depth, int stencil) {
+void RenderTexture::drawPass(const std::shared_ptr<RenderQueue>& commands, unsigned clearFlags,
+                             const Color4F& color, float depth, int stencil) {
     Renderer* renderer = Renderer::getInstance();
-    const bool drawable = _framebuffer != 0 && renderer->isGLReady() && _contextGeneration == renderer->getContextGeneration();
+    const bool drawable =
+        _framebuffer != 0 && renderer->isGLReady() && _contextGeneration == renderer->getContextGeneration();
     RenderTarget target;
     target.framebuffer = drawable ? _framebuffer : 0;
     target.viewport = Rect(0, 0, float(_pixelsWide), float(_pixelsHigh));
@@ -160,7 +167,8 @@ void RenderTexture::clear(float red, float green, float blue, float alpha) {
 Image* RenderTexture::newImage(bool flipImage) const {
     std::vector<std::uint8_t> pixels;
     Renderer* renderer = Renderer::getInstance();
-    const bool drawable = _framebuffer != 0 && renderer->isGLReady() && _contextGeneration == renderer->getContextGeneration();
+    const bool drawable =
+        _framebuffer != 0 && renderer->isGLReady() && _contextGeneration == renderer->getContextGeneration();
     if (drawable) {
         RenderTarget target;
         target.framebuffer = _framebuffer;
@@ -177,8 +185,8 @@ Image* RenderTexture::newImage(bool flipImage) const {
         std::vector<std::uint8_t> row(rowBytes);
         for (int top = 0, bottom = _pixelsHigh - 1; top < bottom; ++top, --bottom) {
             std::memcpy(row.data(), pixels.data() + rowBytes * std::size_t(top), rowBytes);
-            std::memcpy(pixels.data() + rowBytes * std::size_t(top), pixels.data() + rowBytes * std::size_t(bottom),
-                        rowBytes);
+            std::memcpy(pixels.data() + rowBytes * std::size_t(top),
+                        pixels.data() + rowBytes * std::size_t(bottom), rowBytes);
             std::memcpy(pixels.data() + rowBytes * std::size_t(bottom), row.data(), rowBytes);
         }
     }
@@ -200,7 +208,8 @@ bool RenderTexture::saveToFile(const std::string& path) const {
     return saved;
 }
 
-void RenderTexture::visit(RenderQueue& queue, const AffineTransform& parentTransform, std::uint32_t parentFlags) {
+void RenderTexture::visit(RenderQueue& queue, const AffineTransform& parentTransform,
+                          std::uint32_t parentFlags) {
     if (!isVisible()) {
         return;
     }

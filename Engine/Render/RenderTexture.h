@@ -52,7 +52,8 @@ public:
     // Saves the pixels, upright, as PNG.
     bool saveToFile(const std::string& path) const;
 
-    void visit(RenderQueue& queue, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
+    void visit(RenderQueue& queue, const AffineTransform& parentTransform,
+               std::uint32_t parentFlags) override;
 
 protected:
     RenderTexture() = default;
@@ -60,8 +61,8 @@ protected:
 
 private:
     void beginPass(unsigned clearFlags, const Color4F& color, float depth, int stencil);
-    void drawPass(const std::shared_ptr<RenderQueue>& commands, unsigned clearFlags, const Color4F& color, float depth,
-                  int stencil);
+    void drawPass(const std::shared_ptr<RenderQueue>& commands, unsigned clearFlags, const Color4F& color,
+                  float depth, int stencil);
 
     Sprite* _sprite = nullptr; // retained, drawn as this node's content
     int _pixelsWide = 0;

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Render/GLES2Renderer.h"
+#include "Engine/Render/LayerColorDrawing.h"
 #include "Engine/Render/NullRenderer.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ Renderer* Renderer::getInstance() {
     Renderer*& renderer = installed();
     if (!renderer) {
         renderer = new NullRenderer();
+        // The colour layers draw through the renderer from the first time anything asks for it.
+        LayerColorDrawing::install();
     }
     return renderer;
 }
@@ -51,6 +54,7 @@ bool Renderer::installGLES2() {
         return false;
     }
     replaceInstalled(renderer.release());
+    LayerColorDrawing::install();
     return true;
 }
 

@@ -17,13 +17,15 @@ Scale9Sprite* Scale9Sprite::create() {
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& fileName, const Rect& rect, const Rect& capInsets) {
-    return initAutoreleased(new Scale9Sprite(),
-                            [&](Scale9Sprite& sprite) { return sprite.initWithFile(fileName, rect, capInsets); });
+    return initAutoreleased(new Scale9Sprite(), [&](Scale9Sprite& sprite) {
+        return sprite.initWithFile(fileName, rect, capInsets);
+    });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-    return initAutoreleased(new Scale9Sprite(),
-                            [&](Scale9Sprite& sprite) { return sprite.initWithSpriteFrame(frame, capInsets); });
+    return initAutoreleased(new Scale9Sprite(), [&](Scale9Sprite& sprite) {
+        return sprite.initWithSpriteFrame(frame, capInsets);
+    });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
@@ -35,7 +37,9 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameNa
     return createWithSpriteFrame(frame, capInsets);
 }
 
-Scale9Sprite::~Scale9Sprite() { releaseAndClear(_frame); }
+Scale9Sprite::~Scale9Sprite() {
+    releaseAndClear(_frame);
+}
 
 bool Scale9Sprite::init() {
     if (!Node::init()) {
@@ -62,7 +66,8 @@ bool Scale9Sprite::initWithFile(const std::string& fileName, const Rect& rect, c
     if (!texture) {
         return false;
     }
-    Rect frameRect = rect.size.width > 0 && rect.size.height > 0 ? rect : Rect(Vec2::ZERO, texture->getContentSize());
+    Rect frameRect =
+        rect.size.width > 0 && rect.size.height > 0 ? rect : Rect(Vec2::ZERO, texture->getContentSize());
     return initWithSpriteFrame(SpriteFrame::createWithTexture(texture, frameRect), capInsets);
 }
 
@@ -95,21 +100,33 @@ void Scale9Sprite::setCapInsets(const Rect& capInsets) {
     _capInsets = Rect(left, top, width, height);
 }
 
-float Scale9Sprite::getInsetRight() const { return _originalSize.width - _capInsets.getMaxX(); }
+float Scale9Sprite::getInsetRight() const {
+    return _originalSize.width - _capInsets.getMaxX();
+}
 
-float Scale9Sprite::getInsetBottom() const { return _originalSize.height - _capInsets.getMaxY(); }
+float Scale9Sprite::getInsetBottom() const {
+    return _originalSize.height - _capInsets.getMaxY();
+}
 
 void Scale9Sprite::insetsFromEdges(float left, float top, float right, float bottom) {
     setCapInsets(Rect(left, top, _originalSize.width - left - right, _originalSize.height - top - bottom));
 }
 
-void Scale9Sprite::setInsetLeft(float inset) { insetsFromEdges(inset, getInsetTop(), getInsetRight(), getInsetBottom()); }
+void Scale9Sprite::setInsetLeft(float inset) {
+    insetsFromEdges(inset, getInsetTop(), getInsetRight(), getInsetBottom());
+}
 
-void Scale9Sprite::setInsetTop(float inset) { insetsFromEdges(getInsetLeft(), inset, getInsetRight(), getInsetBottom()); }
+void Scale9Sprite::setInsetTop(float inset) {
+    insetsFromEdges(getInsetLeft(), inset, getInsetRight(), getInsetBottom());
+}
 
-void Scale9Sprite::setInsetRight(float inset) { insetsFromEdges(getInsetLeft(), getInsetTop(), inset, getInsetBottom()); }
+void Scale9Sprite::setInsetRight(float inset) {
+    insetsFromEdges(getInsetLeft(), getInsetTop(), inset, getInsetBottom());
+}
 
-void Scale9Sprite::setInsetBottom(float inset) { insetsFromEdges(getInsetLeft(), getInsetTop(), getInsetRight(), inset); }
+void Scale9Sprite::setInsetBottom(float inset) {
+    insetsFromEdges(getInsetLeft(), getInsetTop(), getInsetRight(), inset);
+}
 
 std::vector<V2F_C4B_T2F_Quad> Scale9Sprite::buildQuads() const {
     std::vector<V2F_C4B_T2F_Quad> quads;
@@ -144,7 +161,8 @@ std::vector<V2F_C4B_T2F_Quad> Scale9Sprite::buildQuads() const {
     auto texCoord = [&](float x, float y) -> Tex2F {
         if (rotated) {
             // Stored a quarter turn clockwise: the frame's x runs down the texture, its y runs leftwards.
-            return {(frameRect.origin.x + frameRect.size.height - y) / atlasWidth, (frameRect.origin.y + x) / atlasHeight};
+            return {(frameRect.origin.x + frameRect.size.height - y) / atlasWidth,
+                    (frameRect.origin.y + x) / atlasHeight};
         }
         return {(frameRect.origin.x + x) / atlasWidth, (frameRect.origin.y + y) / atlasHeight};
     };
@@ -153,7 +171,8 @@ std::vector<V2F_C4B_T2F_Quad> Scale9Sprite::buildQuads() const {
     std::uint8_t opacity = getDisplayedOpacity();
     Color4B color(tint, opacity);
     if (texture->hasPremultipliedAlpha()) {
-        color = Color4B(static_cast<std::uint8_t>(tint.r * opacity / 255), static_cast<std::uint8_t>(tint.g * opacity / 255),
+        color = Color4B(static_cast<std::uint8_t>(tint.r * opacity / 255),
+                        static_cast<std::uint8_t>(tint.g * opacity / 255),
                         static_cast<std::uint8_t>(tint.b * opacity / 255), opacity);
     }
     for (int row = 0; row < 3; ++row) {
@@ -164,8 +183,10 @@ std::vector<V2F_C4B_T2F_Quad> Scale9Sprite::buildQuads() const {
             }
             V2F_C4B_T2F_Quad quad;
             quad.tl = {Vec2(targetX[column], targetY[row]), color, texCoord(sourceX[column], sourceY[row])};
-            quad.tr = {Vec2(targetX[column + 1], targetY[row]), color, texCoord(sourceX[column + 1], sourceY[row])};
-            quad.bl = {Vec2(targetX[column], targetY[row + 1]), color, texCoord(sourceX[column], sourceY[row + 1])};
+            quad.tr = {Vec2(targetX[column + 1], targetY[row]), color,
+                       texCoord(sourceX[column + 1], sourceY[row])};
+            quad.bl = {Vec2(targetX[column], targetY[row + 1]), color,
+                       texCoord(sourceX[column], sourceY[row + 1])};
             quad.br = {Vec2(targetX[column + 1], targetY[row + 1]), color,
                        texCoord(sourceX[column + 1], sourceY[row + 1])};
             quads.push_back(quad);
@@ -185,8 +206,8 @@ void Scale9Sprite::draw(RenderQueue& queue, const AffineTransform& transform, st
     for (const V2F_C4B_T2F_Quad& quad : quads) {
         TrianglesCommand::appendQuad(quad, transform, triangles);
     }
-    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _frame->getTexture(), _blendFunc, nullptr,
-                            this);
+    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _frame->getTexture(), _blendFunc,
+                            nullptr, this);
 }
 
 } // namespace engine

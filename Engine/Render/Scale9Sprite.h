@@ -21,7 +21,8 @@ public:
     static Scale9Sprite* create(const std::string& fileName, const Rect& rect = Rect::ZERO,
                                 const Rect& capInsets = Rect::ZERO);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
-    static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets = Rect::ZERO);
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName,
+                                                   const Rect& capInsets = Rect::ZERO);
 
     bool init() override;
     virtual bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);

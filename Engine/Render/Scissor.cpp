@@ -48,6 +48,8 @@ Rect Scissor::getBox() {
     return RenderPass::getRecordingQueue() ? recorded().box : Renderer::getInstance()->getScissorBox();
 }
 
-void Scissor::setRecordingGlobalZOrder(float globalZOrder) { recorded().globalZOrder = globalZOrder; }
+void Scissor::setRecordingGlobalZOrder(float globalZOrder) {
+    recorded().globalZOrder = globalZOrder;
+}
 
 } // namespace engine

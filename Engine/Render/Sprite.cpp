@@ -22,7 +22,8 @@ Sprite* Sprite::create(const std::string& fileName) {
 }
 
 Sprite* Sprite::create(const std::string& fileName, const Rect& rect) {
-    return initAutoreleased(new Sprite(), [&](Sprite& sprite) { return sprite.initWithFile(fileName, rect); });
+    return initAutoreleased(new Sprite(),
+                            [&](Sprite& sprite) { return sprite.initWithFile(fileName, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
@@ -48,7 +49,9 @@ Sprite::~Sprite() {
     releaseAndClear(_shaderProgram);
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect::ZERO, false);
+}
 
 bool Sprite::initWithTexture(Texture2D* texture) {
     if (!texture) {
@@ -58,7 +61,9 @@ bool Sprite::initWithTexture(Texture2D* texture) {
     return initWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()), false);
 }
 
-bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) { return initWithTexture(texture, rect, false); }
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    return initWithTexture(texture, rect, false);
+}
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!Node::init()) {
@@ -124,7 +129,9 @@ void Sprite::updateBlendFunc() {
     }
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rect = rect;
@@ -202,7 +209,7 @@ void Sprite::updateQuadTextureCoords() {
 
 void Sprite::updateQuadColor() {
     std::uint8_t opacity = getDisplayedOpacity();
-    Color3B color = getDisplayedColor();
+    Color3B color = getQuadColor();
     Color4B vertexColor(color, opacity);
     if (_opacityModifyRGB) {
         vertexColor.r = static_cast<std::uint8_t>(color.r * opacity / 255);
@@ -264,7 +271,9 @@ void Sprite::setFlippedY(bool flipped) {
     }
 }
 
-void Sprite::setShaderProgram(ShaderProgram* program) { assignRetained(_shaderProgram, program); }
+void Sprite::setShaderProgram(ShaderProgram* program) {
+    assignRetained(_shaderProgram, program);
+}
 
 void Sprite::setOpacityModifyRGB(bool modify) {
     if (_opacityModifyRGB != modify) {
@@ -307,8 +316,8 @@ void Sprite::draw(RenderQueue& queue, const AffineTransform& transform, std::uin
     }
     std::vector<V2F_C4B_T2F> triangles;
     appendTriangles(transform, triangles);
-    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _texture, _blendFunc, _shaderProgram,
-                            this);
+    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _texture, _blendFunc,
+                            _shaderProgram, this);
 }
 
 } // namespace engine

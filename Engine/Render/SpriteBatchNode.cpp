@@ -33,7 +33,9 @@ SpriteBatchNode::~SpriteBatchNode() {
     releaseAndClear(_texture);
 }
 
-bool SpriteBatchNode::init() { return initWithTexture(nullptr, DEFAULT_CAPACITY); }
+bool SpriteBatchNode::init() {
+    return initWithTexture(nullptr, DEFAULT_CAPACITY);
+}
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, std::size_t capacity) {
     if (!Node::init()) {
@@ -53,7 +55,8 @@ void SpriteBatchNode::setTexture(Texture2D* texture) {
     for (Node* child : getChildren()) {
         if (auto* sprite = dynamic_cast<Sprite*>(child)) {
             sprite->setTexture(texture);
-            sprite->setTextureRect(sprite->getTextureRect(), sprite->isTextureRectRotated(), sprite->getContentSize());
+            sprite->setTextureRect(sprite->getTextureRect(), sprite->isTextureRectRotated(),
+                                   sprite->getContentSize());
         }
     }
 }
@@ -64,7 +67,8 @@ Sprite* SpriteBatchNode::acceptChild(Node* child) {
     if (!sprite) {
         return nullptr;
     }
-    ENGINE_ASSERT(sprite->getTexture() == _texture, "Sprite is not using the same texture as the SpriteBatchNode");
+    ENGINE_ASSERT(sprite->getTexture() == _texture,
+                  "Sprite is not using the same texture as the SpriteBatchNode");
     if (getChildrenCount() >= _capacity) {
         _capacity = _capacity * 4 / 3 + 1; // grows like an atlas would
     }
@@ -112,7 +116,8 @@ void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
     Node::removeAllChildrenWithCleanup(cleanup);
 }
 
-void SpriteBatchNode::visit(RenderQueue& queue, const AffineTransform& parentTransform, std::uint32_t parentFlags) {
+void SpriteBatchNode::visit(RenderQueue& queue, const AffineTransform& parentTransform,
+                            std::uint32_t parentFlags) {
     if (!isVisible()) {
         return;
     }
@@ -128,7 +133,8 @@ void SpriteBatchNode::visit(RenderQueue& queue, const AffineTransform& parentTra
         sprite->appendTriangles(transform * sprite->getNodeToParentTransform(), triangles);
     }
     (void)flags;
-    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _texture, _blendFunc, nullptr, this);
+    TrianglesCommand::queue(queue, getGlobalZOrder(), std::move(triangles), _texture, _blendFunc, nullptr,
+                            this);
 }
 
 } // namespace engine

@@ -38,7 +38,8 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
-    void visit(RenderQueue& queue, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
+    void visit(RenderQueue& queue, const AffineTransform& parentTransform,
+               std::uint32_t parentFlags) override;
 
 protected:
     SpriteBatchNode() = default;

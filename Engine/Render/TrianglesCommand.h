@@ -15,8 +15,9 @@ class Texture2D;
 // blend function and a program. The command keeps the texture and the program alive until it has run.
 class TrianglesCommand {
 public:
-    static void queue(RenderQueue& queue, float globalZOrder, std::vector<V2F_C4B_T2F> triangles, Texture2D* texture,
-                      const BlendFunc& blendFunc, ShaderProgram* program, const void* source);
+    static void queue(RenderQueue& queue, float globalZOrder, std::vector<V2F_C4B_T2F> triangles,
+                      Texture2D* texture, const BlendFunc& blendFunc, ShaderProgram* program,
+                      const void* source);
     // Two triangles per quad, corners under the transform.
     static void appendQuad(const V2F_C4B_T2F_Quad& quad, const AffineTransform& transform,
                            std::vector<V2F_C4B_T2F>& triangles);

@@ -109,7 +109,8 @@ void ActionManager::removeAllActions() {
     removeEmptyElements();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
+void ActionManager::removeMatching(const Node* target, const std::function<bool(const Action*)>& matches,
+                                   bool firstOnly) {
     Element* element = findElement(target);
     if (!element) {
         return;
@@ -117,67 +118,40 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     {
         BusyScope busy(_busyDepth);
         for (std::size_t index = 0; index < element->entries.size(); ++index) {
-            removeEntry(*element, index, true);
+            Action* action = element->entries[index].action;
+            if (action && matches(action)) {
+                removeEntry(*element, index, true);
+                if (firstOnly) {
+                    break;
+                }
+            }
         }
     }
     removeEmptyElements();
 }
 
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    removeMatching(
+        target, [](const Action*) { return true; }, false);
+}
+
 void ActionManager::removeAction(Action* action) {
-    if (!action) {
-        return;
+    if (action) {
+        removeMatching(
+            action->getOriginalTarget(), [action](const Action* entry) { return entry == action; }, true);
     }
-    Element* element = findElement(action->getOriginalTarget());
-    if (!element) {
-        return;
-    }
-    {
-        BusyScope busy(_busyDepth);
-        for (std::size_t index = 0; index < element->entries.size(); ++index) {
-            if (element->entries[index].action == action) {
-                removeEntry(*element, index, true);
-                break;
-            }
-        }
-    }
-    removeEmptyElements();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     ENGINE_ASSERT(tag != Action::INVALID_TAG, "Invalid tag value!");
-    Element* element = findElement(target);
-    if (!element) {
-        return;
-    }
-    {
-        BusyScope busy(_busyDepth);
-        for (std::size_t index = 0; index < element->entries.size(); ++index) {
-            Action* action = element->entries[index].action;
-            if (action && action->getTag() == tag) {
-                removeEntry(*element, index, true);
-                break;
-            }
-        }
-    }
-    removeEmptyElements();
+    removeMatching(
+        target, [tag](const Action* action) { return action->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     ENGINE_ASSERT(tag != Action::INVALID_TAG, "Invalid tag value!");
-    Element* element = findElement(target);
-    if (!element) {
-        return;
-    }
-    {
-        BusyScope busy(_busyDepth);
-        for (std::size_t index = 0; index < element->entries.size(); ++index) {
-            Action* action = element->entries[index].action;
-            if (action && action->getTag() == tag) {
-                removeEntry(*element, index, true);
-            }
-        }
-    }
-    removeEmptyElements();
+    removeMatching(
+        target, [tag](const Action* action) { return action->getTag() == tag; }, false);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,9 @@ private:
     };
 
     Element* findElement(const Node* target) const;
+    // Removes (and stops) the target's actions that match, or only the first of them.
+    void removeMatching(const Node* target, const std::function<bool(const Action*)>& matches,
+                        bool firstOnly);
     // Takes the action out of its slot, calling stop() when asked, and releases it.
     void removeEntry(Element& element, std::size_t index, bool callStop);
     void removeEmptyElements();

@@ -55,10 +55,11 @@ void Director::mainLoop(float dt) {
     }
     _deltaTime = dt < 0.0f ? 0.0f : dt;
     _elapsedSeconds += _deltaTime;
-    _scheduler->runFunctionsOfMainThread();
     if (!_paused) {
-        _scheduler->update(_deltaTime);
+        _scheduler->update(_deltaTime); // runs the main-thread queue first
         _actionManager->update(_deltaTime);
+    } else {
+        _scheduler->runFunctionsOfMainThread();
     }
     if (_nextScene) {
         setNextScene();
@@ -267,7 +268,7 @@ void Director::end() {
 void Director::reset() {
     InputInjector::cancelAllTouches();
     _scheduler->unscheduleAll();
-    _scheduler->runFunctionsOfMainThread();
+    _scheduler->discardFunctionsOfMainThread();
     _scheduler->setTimeScale(1.0f);
     takeDownScenes();
     _actionManager->removeAllActions();

@@ -297,6 +297,15 @@ void Scheduler::runFunctionsOfMainThread() {
     }
 }
 
+void Scheduler::discardFunctionsOfMainThread() {
+    std::vector<std::function<void()>> functions;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        functions.swap(_mainThreadQueue);
+    }
+    // Destroyed outside the lock: a captured object's destructor may queue again.
+}
+
 void Scheduler::advance(TargetEntry& entry, Timer& timer, float dt) {
     // One run; false when the timer is gone afterwards (cancelled, exhausted, or its target paused).
     auto fire = [&](float seconds) {

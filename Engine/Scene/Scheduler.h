@@ -85,6 +85,8 @@ public:
     // Runs the functions queued so far (update does this itself). Functions queued while it runs wait
     // for the next call.
     void runFunctionsOfMainThread();
+    // Drops the queued functions without running them (a reset between tests).
+    void discardFunctionsOfMainThread();
 
     std::size_t getTimerCount() const;
 

@@ -149,22 +149,27 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     listener->release();
 }
 
-void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) {
-        return;
-    }
+void EventDispatcher::removeListenersWhere(const std::function<bool(const EventListener*)>& matches) {
     std::vector<EventListener*> removed;
     std::erase_if(_listeners, [&](EventListener* listener) {
-        if (listener->_node != node) {
+        if (!matches(listener)) {
             return false;
         }
         removed.push_back(listener);
         return true;
     });
+    // Released once the list is consistent: a release may run a destructor that calls back.
     for (EventListener* listener : removed) {
         unregister(listener);
         listener->release();
     }
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) {
+        return;
+    }
+    removeListenersWhere([node](const EventListener* listener) { return listener->_node == node; });
     if (recursive) {
         for (Node* child : node->getChildren()) {
             removeEventListenersForTarget(child, true);
@@ -173,53 +178,32 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 }
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
-    std::vector<EventListener*> removed;
-    std::erase_if(_listeners, [&](EventListener* listener) {
-        if (listener->getType() != type) {
-            return false;
-        }
-        removed.push_back(listener);
-        return true;
-    });
-    for (EventListener* listener : removed) {
-        unregister(listener);
-        listener->release();
-    }
+    removeListenersWhere([type](const EventListener* listener) { return listener->getType() == type; });
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<EventListener*> removed;
-    removed.swap(_listeners);
-    for (EventListener* listener : removed) {
-        unregister(listener);
-        listener->release();
+    removeListenersWhere([](const EventListener*) { return true; });
+}
+
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
+    for (EventListener* listener : _listeners) {
+        if (listener->_node == node) {
+            listener->_paused = paused;
+        }
+    }
+    if (recursive && node) {
+        for (Node* child : node->getChildren()) {
+            setPausedForTarget(child, true, paused);
+        }
     }
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    for (EventListener* listener : _listeners) {
-        if (listener->_node == node) {
-            listener->_paused = true;
-        }
-    }
-    if (recursive && node) {
-        for (Node* child : node->getChildren()) {
-            pauseEventListenersForTarget(child, true);
-        }
-    }
+    setPausedForTarget(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    for (EventListener* listener : _listeners) {
-        if (listener->_node == node) {
-            listener->_paused = false;
-        }
-    }
-    if (recursive && node) {
-        for (Node* child : node->getChildren()) {
-            resumeEventListenersForTarget(child, true);
-        }
-    }
+    setPausedForTarget(node, recursive, false);
 }
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {

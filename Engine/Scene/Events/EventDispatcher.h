@@ -4,6 +4,7 @@
 #include "Engine/Scene/Events/EventListener.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -55,6 +56,8 @@ private:
     // The listeners of a type in the order they are asked.
     std::vector<EventListener*> orderedListeners(EventListener::Type type, bool visibleNodesOnly) const;
     void unregister(EventListener* listener);
+    void removeListenersWhere(const std::function<bool(const EventListener*)>& matches);
+    void setPausedForTarget(Node* node, bool recursive, bool paused);
     bool isUsable(const EventListener* listener) const;
 
     std::vector<EventListener*> _listeners; // retained, in the order they were added

@@ -19,10 +19,7 @@ void Layout::visit(RenderQueue& queue, const AffineTransform& parentTransform, s
         Node::visit(queue, parentTransform, parentFlags);
         return;
     }
-    AffineTransform world = parentTransform * getNodeToParentTransform();
-    ScissorClip::begin(queue, getGlobalZOrder(), world.applyToRect(Rect(Vec2::ZERO, getContentSize())));
-    Node::visit(queue, parentTransform, parentFlags);
-    ScissorClip::end(queue, getGlobalZOrder());
+    ScissorClip::visitClipped(*this, queue, parentTransform, parentFlags);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/GLView.h"
+#include "Engine/Scene/Node.h"
 #include "Engine/Scene/RenderQueue.h"
 
 #include <algorithm>
@@ -64,6 +65,14 @@ void ScissorClip::end(RenderQueue& queue, float globalZOrder) {
         }
         view->setScissorEnabled(saved.enabled);
     });
+}
+
+void ScissorClip::visitClipped(Node& node, RenderQueue& queue, const AffineTransform& parentTransform,
+                               std::uint32_t parentFlags) {
+    AffineTransform world = parentTransform * node.getNodeToParentTransform();
+    begin(queue, node.getGlobalZOrder(), world.applyToRect(Rect(Vec2::ZERO, node.getContentSize())));
+    node.Node::visit(queue, parentTransform, parentFlags);
+    end(queue, node.getGlobalZOrder());
 }
 
 } // namespace engine

@@ -390,10 +390,7 @@ void ScrollView::visit(RenderQueue& queue, const AffineTransform& parentTransfor
         Node::visit(queue, parentTransform, parentFlags);
         return;
     }
-    AffineTransform world = parentTransform * getNodeToParentTransform();
-    ScissorClip::begin(queue, getGlobalZOrder(), world.applyToRect(Rect(Vec2::ZERO, getContentSize())));
-    Node::visit(queue, parentTransform, parentFlags);
-    ScissorClip::end(queue, getGlobalZOrder());
+    ScissorClip::visitClipped(*this, queue, parentTransform, parentFlags);
 }
 
 } // namespace engine

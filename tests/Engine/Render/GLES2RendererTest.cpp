@@ -172,10 +172,11 @@ void main() {
     gl_FragColor = vec4(halves.x, halves.y, sum, 1.0);
 }
 )";
-    engine::ShaderProgram* program =
-        engine::ShaderProgram::createWithByteArrays(engine::ShaderProgram::POSITION_TEXTURE_COLOR_VERT, fragment);
+    engine::ShaderProgram* program = engine::ShaderProgram::createWithByteArrays(
+        engine::ShaderProgram::POSITION_TEXTURE_COLOR_VERT, fragment);
     ASSERT_NE(program, nullptr);
-    program->bindAttribLocation(engine::ShaderProgram::ATTRIBUTE_NAME_POSITION, engine::ShaderProgram::VERTEX_ATTRIB_POSITION);
+    program->bindAttribLocation(engine::ShaderProgram::ATTRIBUTE_NAME_POSITION,
+                                engine::ShaderProgram::VERTEX_ATTRIB_POSITION);
     const float weights[3] = {0.25f, 0.25f, 0.25f};
     program->setUniformLocationWith2f(program->getUniformLocation("halves"), 1.0f, 0.5f);
     program->setUniformLocationWith1fv(program->getUniformLocation("weights"), weights, 3);

@@ -30,8 +30,8 @@ protected:
     void TearDown() override { Director::getInstance()->reset(); }
 
     Director* director = Director::getInstance();
-    Counted target{&unused};
     int unused = 0;
+    Counted target{&unused}; // a timer target; the test owns it
 };
 
 TEST_F(DirectorTest, MainLoopRunsQueueThenTimersThenDrainsThePool) {
@@ -48,6 +48,22 @@ TEST_F(DirectorTest, MainLoopRunsQueueThenTimersThenDrainsThePool) {
     EXPECT_EQ(order, (std::vector<std::string>{"queued", "timer 0.250000"}));
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(director->getTotalFrames(), 1u);
+}
+
+TEST_F(DirectorTest, FunctionQueuedByAQueuedFunctionWaitsForTheNextFrame) {
+    int nested = 0;
+    director->getScheduler()->performFunctionInMainThread(
+        [&] { director->getScheduler()->performFunctionInMainThread([&] { ++nested; }); });
+    director->mainLoop(0.1f);
+    EXPECT_EQ(nested, 0);
+    director->mainLoop(0.1f);
+    EXPECT_EQ(nested, 1);
+
+    // A reset drops what is still queued.
+    director->getScheduler()->performFunctionInMainThread([&] { ++nested; });
+    director->reset();
+    director->mainLoop(0.1f);
+    EXPECT_EQ(nested, 1);
 }
 
 TEST_F(DirectorTest, PausedDirectorStillRunsTheQueueButNotTheTimers) {
