@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/JavaClassRegistry.h"
 
 namespace host {
@@ -88,7 +89,10 @@ bool writeDeviceId(const std::filesystem::path& folder, const std::string& id) {
     return true;
 }
 
-std::string loadOrMakeDeviceId(const std::filesystem::path& folder) {
+std::string loadOrMakeDeviceId(std::filesystem::path folder) {
+    if (folder.empty()) {
+        folder = engine::DataFolder::getPath();
+    }
     if (folder.empty()) {
         engine::log("SystemUtil: no data folder; the device id lasts for this run only");
         return makeDeviceId();

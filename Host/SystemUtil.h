@@ -12,7 +12,7 @@ public:
     static constexpr const char* kClassPath = "com/quillkit/util/SystemUtil";
 
     struct Configuration {
-        // The folder the device id is kept in; empty keeps the id in memory for this run only.
+        // The folder the device id is kept in; empty means the engine's data folder.
         std::filesystem::path dataFolder;
         // The screen reported when no display can be asked, in pixels and inches.
         int screenWidthPixels = 1080;
@@ -41,7 +41,8 @@ public:
     static std::string getDeviceName();
     // The product name the firmware reports, else the machine type from uname.
     static std::string getDeviceModel();
-    // Sixteen lower-case hexadecimal digits, made once and kept in the data folder.
+    // Sixteen lower-case hexadecimal digits, made once and kept in the data folder (for this run only,
+    // with a log line, when it cannot be kept there).
     static std::string getDeviceID();
     static Screen getScreen();
     static Locale getLocale();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <type_traits>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/JavaClassRegistry.h"
@@ -33,26 +34,29 @@ std::string describeMethod(const JavaStaticMethod& method) {
     return method.getOwner().getPath() + "." + method.getName() + method.getSignature().getText();
 }
 
-bool fitsCategory(JavaKind kind, int category) {
+} // namespace
+
+bool JavaEnv::fitsCategory(JavaKind kind, ReturnCategory category) {
     switch (kind) {
     case JavaKind::Void:
-        return category == 0;
+        return category == ReturnCategory::Void;
     case JavaKind::Boolean:
-        return category == 1;
+        return category == ReturnCategory::Boolean;
     case JavaKind::Int:
-        return category == 2;
+        return category == ReturnCategory::Int;
     case JavaKind::Long:
-        return category == 3;
+        return category == ReturnCategory::Long;
     case JavaKind::Float:
-        return category == 4;
+        return category == ReturnCategory::Float;
     case JavaKind::Double:
-        return category == 5;
-    default:
-        return category == 6;
+        return category == ReturnCategory::Double;
+    case JavaKind::String:
+    case JavaKind::ByteArray:
+    case JavaKind::IntArray:
+        return category == ReturnCategory::Object;
     }
+    return false;
 }
-
-} // namespace
 
 JavaEnv::JavaEnv() : _owner(std::this_thread::get_id()) {}
 
@@ -269,83 +273,69 @@ bool JavaEnv::checkRegion(std::size_t arrayLength, std::size_t start, std::size_
     return true;
 }
 
-bool JavaEnv::getByteArrayRegion(JavaByteArrayRef array, std::size_t start, std::size_t length, void* bytes) {
-    if (!checkThread("getByteArrayRegion")) {
-        return false;
+template <typename Element>
+Element* JavaEnv::arrayRegion(JavaArrayRef array, std::size_t start, std::size_t length, bool hasBuffer,
+                              const char* use) {
+    if (!checkThread(use)) {
+        return nullptr;
     }
-    std::shared_ptr<JavaObject> object = resolve(array, "getByteArrayRegion");
-    const JavaValue::Bytes* data = object ? object->value.asByteArray() : nullptr;
-    if (!data || (length > 0 && !bytes)) {
-        _pendingError = "java.lang.NullPointerException: getByteArrayRegion";
-        return false;
+    std::shared_ptr<JavaObject> object = resolve(array, use);
+    std::vector<Element>* data = nullptr;
+    if (object) {
+        if constexpr (std::is_same_v<Element, std::int32_t>) {
+            data = object->value.mutableIntArray();
+        } else {
+            data = object->value.mutableByteArray();
+        }
+    }
+    if (!data || (length > 0 && !hasBuffer)) {
+        _pendingError = std::string("java.lang.NullPointerException: ") + use;
+        return nullptr;
     }
     if (!checkRegion(data->size(), start, length)) {
-        return false;
+        return nullptr;
     }
-    if (length > 0) {
-        std::memcpy(bytes, data->data() + start, length);
+    // The array's elements live in the object, which the array reference keeps alive.
+    return data->data() + start;
+}
+
+bool JavaEnv::getByteArrayRegion(JavaByteArrayRef array, std::size_t start, std::size_t length, void* bytes) {
+    std::uint8_t* region =
+        arrayRegion<std::uint8_t>(array, start, length, bytes != nullptr, "getByteArrayRegion");
+    if (region && length > 0) {
+        std::memcpy(bytes, region, length);
     }
-    return true;
+    return region != nullptr;
 }
 
 bool JavaEnv::setByteArrayRegion(JavaByteArrayRef array, std::size_t start, std::size_t length,
                                  const void* bytes) {
-    if (!checkThread("setByteArrayRegion")) {
-        return false;
+    std::uint8_t* region =
+        arrayRegion<std::uint8_t>(array, start, length, bytes != nullptr, "setByteArrayRegion");
+    if (region && length > 0) {
+        std::memcpy(region, bytes, length);
     }
-    std::shared_ptr<JavaObject> object = resolve(array, "setByteArrayRegion");
-    JavaValue::Bytes* data = object ? object->value.mutableByteArray() : nullptr;
-    if (!data || (length > 0 && !bytes)) {
-        _pendingError = "java.lang.NullPointerException: setByteArrayRegion";
-        return false;
-    }
-    if (!checkRegion(data->size(), start, length)) {
-        return false;
-    }
-    if (length > 0) {
-        std::memcpy(data->data() + start, bytes, length);
-    }
-    return true;
+    return region != nullptr;
 }
 
 bool JavaEnv::getIntArrayRegion(JavaIntArrayRef array, std::size_t start, std::size_t length,
                                 std::int32_t* values) {
-    if (!checkThread("getIntArrayRegion")) {
-        return false;
+    std::int32_t* region =
+        arrayRegion<std::int32_t>(array, start, length, values != nullptr, "getIntArrayRegion");
+    if (region && length > 0) {
+        std::memcpy(values, region, length * sizeof(std::int32_t));
     }
-    std::shared_ptr<JavaObject> object = resolve(array, "getIntArrayRegion");
-    const JavaValue::Ints* data = object ? object->value.asIntArray() : nullptr;
-    if (!data || (length > 0 && !values)) {
-        _pendingError = "java.lang.NullPointerException: getIntArrayRegion";
-        return false;
-    }
-    if (!checkRegion(data->size(), start, length)) {
-        return false;
-    }
-    if (length > 0) {
-        std::memcpy(values, data->data() + start, length * sizeof(std::int32_t));
-    }
-    return true;
+    return region != nullptr;
 }
 
 bool JavaEnv::setIntArrayRegion(JavaIntArrayRef array, std::size_t start, std::size_t length,
                                 const std::int32_t* values) {
-    if (!checkThread("setIntArrayRegion")) {
-        return false;
+    std::int32_t* region =
+        arrayRegion<std::int32_t>(array, start, length, values != nullptr, "setIntArrayRegion");
+    if (region && length > 0) {
+        std::memcpy(region, values, length * sizeof(std::int32_t));
     }
-    std::shared_ptr<JavaObject> object = resolve(array, "setIntArrayRegion");
-    JavaValue::Ints* data = object ? object->value.mutableIntArray() : nullptr;
-    if (!data || (length > 0 && !values)) {
-        _pendingError = "java.lang.NullPointerException: setIntArrayRegion";
-        return false;
-    }
-    if (!checkRegion(data->size(), start, length)) {
-        return false;
-    }
-    if (length > 0) {
-        std::memcpy(data->data() + start, values, length * sizeof(std::int32_t));
-    }
-    return true;
+    return region != nullptr;
 }
 
 JavaObjectRef JavaEnv::toLocal(JavaValue value) {
@@ -359,7 +349,6 @@ JavaObjectRef JavaEnv::toLocal(JavaValue value) {
 
 JavaValue JavaEnv::call(JavaClassRef javaClass, JavaMethodID method, ReturnCategory category,
                         std::span<const JavaArgument> arguments) {
-    const int categoryIndex = static_cast<int>(category);
     auto fallback = [category]() {
         switch (category) {
         case ReturnCategory::Boolean:
@@ -392,7 +381,7 @@ JavaValue JavaEnv::call(JavaClassRef javaClass, JavaMethodID method, ReturnCateg
         return fallback();
     }
     const JavaSignature& signature = method->getSignature();
-    if (!fitsCategory(signature.getReturnKind(), categoryIndex)) {
+    if (!fitsCategory(signature.getReturnKind(), category)) {
         log("JavaEnv: %s returns %s, which this call does not take", name.c_str(),
             javaKindName(signature.getReturnKind()));
         ENGINE_ASSERT(false, "a Java static call matches the method's return kind");

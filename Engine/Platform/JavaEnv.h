@@ -116,6 +116,8 @@ private:
     JavaEnv();
     ~JavaEnv();
 
+    static bool fitsCategory(JavaKind kind, ReturnCategory category);
+
     template <typename... Arguments>
     static std::array<JavaArgument, sizeof...(Arguments)> pack(Arguments&&... arguments) {
         return {JavaArgument(std::forward<Arguments>(arguments))...};
@@ -130,6 +132,11 @@ private:
     JavaObjectRef addLocal(std::shared_ptr<JavaObject> object);
     bool checkThread(const char* use) const;
     bool checkRegion(std::size_t arrayLength, std::size_t start, std::size_t length);
+    // The first element of a region of the array, or null with a pending error (no array, no buffer
+    // for a non-empty region, a region outside the array).
+    template <typename Element>
+    Element* arrayRegion(JavaArrayRef array, std::size_t start, std::size_t length, bool hasBuffer,
+                         const char* use);
 
     std::thread::id _owner;
     std::unordered_set<const JavaObjectHandle*> _locals;

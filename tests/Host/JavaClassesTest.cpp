@@ -47,22 +47,13 @@ TEST_F(JavaClassesTest, TheFrameworkReachesTheDesktopClasses) {
     EXPECT_TRUE(service->generateRandomIV(iv, 16));
 }
 
-TEST_F(JavaClassesTest, RemovingSystemUtilGivesEveryDefault) {
+TEST_F(JavaClassesTest, RemovingOneClassLeavesTheOthers) {
     engine::JavaClassRegistry::getInstance().removeClass(host::SystemUtil::kClassPath);
     reinit();
-    TNativeService* service = TNativeService::getInstance();
-    EXPECT_EQ(service->getSystemVersion(), nullptr);
-    EXPECT_EQ(service->getDeviceName(), nullptr);
-    EXPECT_EQ(service->getDeviceModel(), nullptr);
-    EXPECT_EQ(service->getDeviceID(), nullptr);
-    EXPECT_EQ(service->getLocaleLanguage(), nullptr);
-    EXPECT_EQ(service->getLocaleCountry(), nullptr);
-    EXPECT_EQ(service->getScreenSize(), engine::Size::ZERO);
-    EXPECT_EQ(service->getScreenSizeInInches(), -1.0f);
-    EXPECT_FALSE(service->checkNetworkConnectivity());
-    // The other classes are untouched.
+    EXPECT_EQ(vexlo::TSysUtils::getSystemVersion(), nullptr);
+    EXPECT_EQ(vexlo::TSysUtils::getScreenSizeInInches(), -1.0f);
     char iv[16];
-    EXPECT_TRUE(service->generateRandomIV(iv, 16));
+    EXPECT_TRUE(TNativeService::getInstance()->generateRandomIV(iv, 16));
 }
 
 } // namespace

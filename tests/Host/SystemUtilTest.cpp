@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/JavaHelper.h"
 #include "Host/JavaClasses.h"
 #include "Support/LogCapture.h"
@@ -79,10 +80,14 @@ TEST_F(SystemUtilTest, AFolderThatCannotBeMadeKeepsTheIdForTheRun) {
     EXPECT_EQ(id.size(), 16u);
     EXPECT_EQ(SystemUtil::getDeviceID(), id);
     EXPECT_EQ(log.count("SystemUtil: cannot keep the device id in"), 1);
+}
 
+TEST_F(SystemUtilTest, WithoutAFolderOfItsOwnTheIdGoesToTheDataFolder) {
+    engine::DataFolder::setOverride(folder.string());
     SystemUtil::configure({});
-    EXPECT_EQ(SystemUtil::getDeviceID().size(), 16u);
-    EXPECT_TRUE(log.contains("SystemUtil: no data folder; the device id lasts for this run only"));
+    const std::string id = SystemUtil::getDeviceID();
+    engine::DataFolder::setOverride("");
+    EXPECT_EQ(readIdFile(), id);
 }
 
 TEST_F(SystemUtilTest, LocaleNamesAreReadLikeAJavaRuntime) {
