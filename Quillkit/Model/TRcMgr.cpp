@@ -1,6 +1,7 @@
 #include "Quillkit/Model/TRcMgr.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/SpriteFrameCache.h"
 #include "Engine/Render/Texture2D.h"
@@ -152,6 +153,26 @@ engine::SpriteFrame* TRcMgr::findBestFrameForSize(const TArray* frames, const en
         }
     }
     return best;
+}
+
+engine::Sprite* TRcMgr::createSprite(const char* name) {
+    engine::SpriteFrame* frame = getSpriteFrame(name);
+    return frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
+}
+
+engine::Sprite* TRcMgr::createSprite(const TString* name) {
+    return name ? createSprite(name->getCString()) : nullptr;
+}
+
+engine::Node* TRcMgr::createSpriteWithContainer(const char* name, engine::Size size, float margin) {
+    engine::Sprite* sprite = createSprite(name);
+    if (!sprite) {
+        return nullptr;
+    }
+    engine::Node* container = engine::Node::create();
+    container->setContentSize(engine::Size(size.width, sprite->getContentSize().height));
+    fitIntoContainer(sprite, container, size, margin);
+    return container;
 }
 
 engine::Node* TRcMgr::createNodeWithContainer(engine::Node* node, engine::Size size, float margin, float) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Node;
+class Sprite;
 class SpriteFrame;
 class Texture2D;
 } // namespace engine
@@ -51,6 +52,12 @@ public:
     // The frame whose untrimmed width is closest to the size's width, the first of equals; null for a
     // null or empty array. The height is not compared.
     static engine::SpriteFrame* findBestFrameForSize(const TArray* frames, const engine::Size& size);
+    // A new sprite showing getSpriteFrame(name); null when there is no such frame.
+    static engine::Sprite* createSprite(const char* name);
+    static engine::Sprite* createSprite(const TString* name);
+    // A new plain node holding createSprite(name), scaled to the width less a margin on each side and
+    // centred; the node is as wide as the size and as high as the unscaled sprite. Null without a frame.
+    static engine::Node* createSpriteWithContainer(const char* name, engine::Size size, float margin);
     // A new plain node of the size holding the node, scaled to the width less a margin on each side,
     // centred. The last argument is not used.
     static engine::Node* createNodeWithContainer(engine::Node* node, engine::Size size, float margin, float);

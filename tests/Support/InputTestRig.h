@@ -161,6 +161,8 @@ public:
         : _director(frameSize), _delegate(new InputTestDelegate()) {
         _delegate->initRenderingConfig();
         _previousClock = vexlo::TGestureClock::setSource([this] { return _now; });
+        // A manager that an earlier test left to the exit guard goes first.
+        vexlo::TInputMgr::getInstance()->release();
         _mgr = vexlo::TInputMgr::initSharedInstance();
     }
     ~InputTestRig() {

@@ -342,4 +342,19 @@ TEST(TInputMgrSingletonTest, ASecondManagerThrowsAndTheFirstStays) {
     EXPECT_EQ(TInputMgr::getInstance(), rig.mgr());
 }
 
+// The singleton made on first use stays until the process ends; its guard then releases it with its
+// listeners, recognizer, pending timers and handlers (the sanitizer build checks this exit).
+TEST(TInputMgrAtExitTest, TheFirstUseMakesAManagerThatLastsUntilExit) {
+    Log log; // outlives the director, whose reset cancels the touch
+    testing_support::HeadlessDirector director;
+    TInputMgr* mgr = TInputMgr::getInstance();
+    EXPECT_EQ(TInputMgr::getInstance(), mgr);
+    _input_config config = InputTestRig::gameConfig();
+    config.longPressEnabled = true;
+    mgr->setInputConfig(config);
+    mgr->addTouchHandler(TouchView::create("kept", &log));
+    InputTestRig::down(0, 5, 5); // the long-press timer waits
+    EXPECT_EQ(log, (Log{"kept began"}));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/Image.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/SpriteFrameCache.h"
 #include "Engine/Render/Texture2D.h"
@@ -27,7 +28,10 @@ using vexlo::TRcMgr;
 
 class TRcMgrTest : public ::testing::Test {
 protected:
-    TRcMgrTest() : _mgr(TRcMgr::initSharedInstance()) {
+    TRcMgrTest() {
+        // A manager that an earlier test left to the exit guard goes first.
+        TRcMgr::getInstance()->release();
+        _mgr = TRcMgr::initSharedInstance();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     }
@@ -59,7 +63,7 @@ protected:
         return frame;
     }
 
-    TRcMgr* _mgr;
+    TRcMgr* _mgr = nullptr;
     TemporaryFolder _folder;
 };
 
@@ -96,7 +100,9 @@ TEST_F(TRcMgrTest, ANameThatIsNeitherFrameNorFileGivesNullWithALogLine) {
     LogCapture capture;
     EXPECT_EQ(TRcMgr::getSpriteFrame("nowhere.png"), nullptr);
     EXPECT_EQ(TRcMgr::getTexture("nowhere.png"), nullptr);
-    EXPECT_EQ(capture.count("nowhere.png not found"), 2);
+    EXPECT_EQ(TRcMgr::createSprite("nowhere.png"), nullptr);
+    EXPECT_EQ(TRcMgr::createSpriteWithContainer("nowhere.png", engine::Size(10, 10), 0), nullptr);
+    EXPECT_EQ(capture.count("nowhere.png not found"), 4);
     EXPECT_EQ(TRcMgr::getSpriteFrame(static_cast<const vexlo::TString*>(nullptr)), nullptr);
     EXPECT_EQ(TRcMgr::getTexture(""), nullptr);
 }
@@ -170,6 +176,25 @@ TEST_F(TRcMgrTest, ANodeInAContainerIsScaledToTheWidthLessTheMarginsAndCentred) 
     EXPECT_TRUE(capture.contains("No node to hold."));
 }
 
+TEST_F(TRcMgrTest, ASpriteInAContainerTakesTheWidthAndItsOwnHeight) {
+    std::string path = writeImage("button.png", 40, 30);
+    engine::Sprite* plain = TRcMgr::createSprite(vexlo::TString::create(path));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getContentSize(), engine::Size(40, 30));
+
+    engine::Node* container = TRcMgr::createSpriteWithContainer(path.c_str(), engine::Size(100, 500), 10);
+
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->getContentSize(), engine::Size(100, 30));
+    ASSERT_EQ(container->getChildrenCount(), 1u);
+    engine::Node* sprite = container->getChildren()[0];
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(sprite), nullptr);
+    EXPECT_FLOAT_EQ(sprite->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(sprite->getScaleY(), 2.0f);
+    EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2::ANCHOR_MIDDLE);
+    EXPECT_EQ(sprite->getPosition(), engine::Vec2(50, 250));
+}
+
 TEST_F(TRcMgrTest, TheManagerEmptiesTheEngineCachesWhenItGoes) {
     std::string path = writeImage("tile.png", 2, 2);
     ASSERT_NE(TRcMgr::getTexture(path.c_str()), nullptr);
@@ -191,6 +216,23 @@ TEST_F(TRcMgrTest, ASecondManagerThrows) {
         EXPECT_STREQ(exception->getMessage()->getCString(), "TRcMgr instance already exists");
     }
     EXPECT_EQ(TRcMgr::getInstance(), _mgr);
+}
+
+// The singleton made on first use stays until the process ends; its guard then releases it, and its
+// destructor still finds the engine's caches (the sanitizer build checks this exit).
+TEST(TRcMgrAtExitTest, TheFirstUseMakesAManagerThatLastsUntilExit) {
+    TemporaryFolder folder;
+    std::vector<unsigned char> pixels(16, 90);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 2, 2));
+    ASSERT_TRUE(image.saveToFile(folder.file("kept.png")));
+
+    TRcMgr* mgr = TRcMgr::getInstance();
+    EXPECT_EQ(TRcMgr::getInstance(), mgr);
+    EXPECT_FLOAT_EQ(mgr->getRcScale(), 1.0f);
+    EXPECT_NE(TRcMgr::getTexture(folder.file("kept.png").c_str()), nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        TRcMgr::getSpriteFrame(folder.file("kept.png").c_str()), "kept");
 }
 
 } // namespace
