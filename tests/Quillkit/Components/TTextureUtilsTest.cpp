@@ -70,7 +70,7 @@ std::string braces(const Rect& rect) {
     return "{" + braces(rect.origin.x, rect.origin.y) + "," + braces(rect.size.width, rect.size.height) + "}";
 }
 
-struct FrameSpec {
+struct SheetFrame {
     std::string name;
     Rect rect;
     bool rotated;
@@ -79,44 +79,45 @@ struct FrameSpec {
 };
 
 // The frame as a sheet tool writes it in the given format.
-ValueMap frameDictionary(int format, const FrameSpec& spec) {
+ValueMap frameDictionary(int format, const SheetFrame& sheetFrame) {
     ValueMap frame;
     switch (format) {
     case 0:
-        frame["x"] = Value(spec.rect.origin.x);
-        frame["y"] = Value(spec.rect.origin.y);
-        frame["width"] = Value(spec.rect.size.width);
-        frame["height"] = Value(spec.rect.size.height);
-        frame["offsetX"] = Value(spec.offset.x);
-        frame["offsetY"] = Value(spec.offset.y);
+        frame["x"] = Value(sheetFrame.rect.origin.x);
+        frame["y"] = Value(sheetFrame.rect.origin.y);
+        frame["width"] = Value(sheetFrame.rect.size.width);
+        frame["height"] = Value(sheetFrame.rect.size.height);
+        frame["offsetX"] = Value(sheetFrame.offset.x);
+        frame["offsetY"] = Value(sheetFrame.offset.y);
         // Tools have written the untrimmed width negated; only its size counts.
-        frame["originalWidth"] = Value(-static_cast<int>(spec.originalSize.width));
-        frame["originalHeight"] = Value(static_cast<int>(spec.originalSize.height));
+        frame["originalWidth"] = Value(-static_cast<int>(sheetFrame.originalSize.width));
+        frame["originalHeight"] = Value(static_cast<int>(sheetFrame.originalSize.height));
         break;
     case 1:
     case 2:
-        frame["frame"] = Value(braces(spec.rect));
-        frame["rotated"] = Value(spec.rotated);
-        frame["offset"] = Value(braces(spec.offset.x, spec.offset.y));
-        frame["sourceSize"] = Value(braces(spec.originalSize.width, spec.originalSize.height));
+        frame["frame"] = Value(braces(sheetFrame.rect));
+        frame["rotated"] = Value(sheetFrame.rotated);
+        frame["offset"] = Value(braces(sheetFrame.offset.x, sheetFrame.offset.y));
+        frame["sourceSize"] = Value(braces(sheetFrame.originalSize.width, sheetFrame.originalSize.height));
         break;
     default:
-        frame["spriteSize"] = Value(braces(spec.rect.size.width, spec.rect.size.height));
-        frame["spriteOffset"] = Value(braces(spec.offset.x, spec.offset.y));
-        frame["spriteSourceSize"] = Value(braces(spec.originalSize.width, spec.originalSize.height));
+        frame["spriteSize"] = Value(braces(sheetFrame.rect.size.width, sheetFrame.rect.size.height));
+        frame["spriteOffset"] = Value(braces(sheetFrame.offset.x, sheetFrame.offset.y));
+        frame["spriteSourceSize"] =
+            Value(braces(sheetFrame.originalSize.width, sheetFrame.originalSize.height));
         // The size part of the texture rectangle is not read; a wrong one must not matter.
-        frame["textureRect"] = Value(braces(Rect(spec.rect.origin, Size(1.0f, 1.0f))));
-        frame["textureRotated"] = Value(spec.rotated);
-        frame["aliases"] = Value(engine::ValueVector{Value(spec.name + "-alias")});
+        frame["textureRect"] = Value(braces(Rect(sheetFrame.rect.origin, Size(1.0f, 1.0f))));
+        frame["textureRotated"] = Value(sheetFrame.rotated);
+        frame["aliases"] = Value(engine::ValueVector{Value(sheetFrame.name + "-alias")});
         break;
     }
     return frame;
 }
 
-ValueMap sheetDictionary(int format, const std::vector<FrameSpec>& specs, bool withMetadata = true) {
+ValueMap sheetDictionary(int format, const std::vector<SheetFrame>& sheetFrames, bool withMetadata = true) {
     ValueMap frames;
-    for (const FrameSpec& spec : specs) {
-        frames[spec.name] = Value(frameDictionary(format, spec));
+    for (const SheetFrame& sheetFrame : sheetFrames) {
+        frames[sheetFrame.name] = Value(frameDictionary(format, sheetFrame));
     }
     ValueMap sheet;
     sheet["frames"] = Value(frames);
@@ -154,27 +155,27 @@ TEST_F(TTextureUtilsTest, EveryFormatOfAGeneratedSheetGivesItsFrames) {
     for (int format = 0; format <= 3; ++format) {
         SCOPED_TRACE(format);
         const std::string prefix = "f" + std::to_string(format) + "-";
-        const std::vector<FrameSpec> specs = {
+        const std::vector<SheetFrame> sheetFrames = {
             {prefix + "trimmed.png", Rect(0, 0, 32, 16), false, Vec2(1, -2), Size(34, 20)},
             // Stored turned, so it covers 30 × 20 pixels of the sheet from (40, 8).
             {prefix + "turned.png", Rect(40, 8, 20, 30), true, Vec2(0, 0), Size(20, 30)},
         };
         const std::string listPath = folder.file(prefix + "sheet.plist");
-        ASSERT_TRUE(
-            engine::FileUtils::getInstance()->writeValueMapToFile(sheetDictionary(format, specs), listPath));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(
+            sheetDictionary(format, sheetFrames), listPath));
         LogCapture log;
         TTextureUtils::addSpriteFramesWithFile(listPath.c_str(), texture, 1.0f);
         EXPECT_TRUE(log.lines().empty()) << log.joined();
 
-        for (const FrameSpec& spec : specs) {
-            engine::SpriteFrame* frame = cachedFrame(spec.name);
-            ASSERT_NE(frame, nullptr) << spec.name;
+        for (const SheetFrame& sheetFrame : sheetFrames) {
+            engine::SpriteFrame* frame = cachedFrame(sheetFrame.name);
+            ASSERT_NE(frame, nullptr) << sheetFrame.name;
             EXPECT_EQ(frame->getTexture(), texture);
-            EXPECT_EQ(frame->getRect(), spec.rect);
+            EXPECT_EQ(frame->getRect(), sheetFrame.rect);
             // Format 0 has no rotation and format 1 ignores the flag.
-            EXPECT_EQ(frame->isRotated(), spec.rotated && format >= 2);
-            EXPECT_EQ(frame->getOffset(), spec.offset);
-            EXPECT_EQ(frame->getOriginalSize(), spec.originalSize);
+            EXPECT_EQ(frame->isRotated(), sheetFrame.rotated && format >= 2);
+            EXPECT_EQ(frame->getOffset(), sheetFrame.offset);
+            EXPECT_EQ(frame->getOriginalSize(), sheetFrame.originalSize);
         }
     }
     // The cache holds every frame's reference; the frames hold the texture.
@@ -188,7 +189,7 @@ TEST_F(TTextureUtilsTest, EveryFormatOfAGeneratedSheetGivesItsFrames) {
 
 TEST_F(TTextureUtilsTest, OnlyTheNewestFormatIsScaled) {
     engine::Texture2D* texture = makeTexture(256, 128);
-    const FrameSpec spec{"frame.png", Rect(100, 40, 64, 32), false, Vec2(4, -6), Size(70, 40)};
+    const SheetFrame sheetFrame{"frame.png", Rect(100, 40, 64, 32), false, Vec2(4, -6), Size(70, 40)};
     struct Case {
         int format;
         float scale;
@@ -199,19 +200,19 @@ TEST_F(TTextureUtilsTest, OnlyTheNewestFormatIsScaled) {
     const Case cases[] = {
         {3, 0.5f, Rect(50, 20, 32, 16), Vec2(2, -3), Size(35, 20)},
         {3, 2.0f, Rect(200, 80, 128, 64), Vec2(8, -12), Size(140, 80)},
-        {3, 1.0f, spec.rect, spec.offset, spec.originalSize},
-        {3, -1.0f, spec.rect, spec.offset, spec.originalSize},
-        {3, 0.0f, spec.rect, spec.offset, spec.originalSize},
-        {2, 0.5f, spec.rect, spec.offset, spec.originalSize},
-        {1, 0.5f, spec.rect, spec.offset, spec.originalSize},
-        {0, 0.5f, spec.rect, spec.offset, spec.originalSize},
+        {3, 1.0f, sheetFrame.rect, sheetFrame.offset, sheetFrame.originalSize},
+        {3, -1.0f, sheetFrame.rect, sheetFrame.offset, sheetFrame.originalSize},
+        {3, 0.0f, sheetFrame.rect, sheetFrame.offset, sheetFrame.originalSize},
+        {2, 0.5f, sheetFrame.rect, sheetFrame.offset, sheetFrame.originalSize},
+        {1, 0.5f, sheetFrame.rect, sheetFrame.offset, sheetFrame.originalSize},
+        {0, 0.5f, sheetFrame.rect, sheetFrame.offset, sheetFrame.originalSize},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(testing::Message() << "format " << item.format << " scale " << item.scale);
         LogCapture quiet;
-        TTextureUtils::addSpriteFramesWithDictionary(sheetDictionary(item.format, {spec}), texture,
+        TTextureUtils::addSpriteFramesWithDictionary(sheetDictionary(item.format, {sheetFrame}), texture,
                                                      item.scale);
-        engine::SpriteFrame* frame = cachedFrame(spec.name);
+        engine::SpriteFrame* frame = cachedFrame(sheetFrame.name);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->getRect(), item.rect);
         EXPECT_EQ(frame->getOffset(), item.offset);
@@ -223,26 +224,26 @@ TEST_F(TTextureUtilsTest, OnlyTheNewestFormatIsScaled) {
 
 TEST_F(TTextureUtilsTest, TheDictionaryDecidesWhatIsAdded) {
     engine::Texture2D* texture = makeTexture(128, 64);
-    const FrameSpec spec{"plain.png", Rect(2, 4, 10, 12), false, Vec2(0, 0), Size(10, 12)};
+    const SheetFrame sheetFrame{"plain.png", Rect(2, 4, 10, 12), false, Vec2(0, 0), Size(10, 12)};
 
     // No metadata: the oldest format.
-    TTextureUtils::addSpriteFramesWithDictionary(sheetDictionary(0, {spec}, false), texture, 1.0f);
+    TTextureUtils::addSpriteFramesWithDictionary(sheetDictionary(0, {sheetFrame}, false), texture, 1.0f);
     ASSERT_NE(cachedFrame("plain.png"), nullptr);
-    EXPECT_EQ(cachedFrame("plain.png")->getRect(), spec.rect);
+    EXPECT_EQ(cachedFrame("plain.png")->getRect(), sheetFrame.rect);
 
     // A frame already cached stays as it is.
     engine::SpriteFrame* cached = cachedFrame("plain.png");
-    FrameSpec moved = spec;
+    SheetFrame moved = sheetFrame;
     moved.rect = Rect(50, 20, 5, 5);
     TTextureUtils::addSpriteFramesWithDictionary(sheetDictionary(2, {moved}), texture, 1.0f);
     EXPECT_EQ(cachedFrame("plain.png"), cached);
-    EXPECT_EQ(cached->getRect(), spec.rect);
+    EXPECT_EQ(cached->getRect(), sheetFrame.rect);
 
     // An unknown format adds nothing and says so.
     for (int format : {-1, 4}) {
         LogCapture log;
         TTextureUtils::addSpriteFramesWithDictionary(
-            sheetDictionary(format, {{"future.png", spec.rect, false, Vec2(), Size()}}), texture, 1.0f);
+            sheetDictionary(format, {{"future.png", sheetFrame.rect, false, Vec2(), Size()}}), texture, 1.0f);
         EXPECT_EQ(cachedFrame("future.png"), nullptr);
         ASSERT_EQ(log.lines().size(), 2u);
         EXPECT_EQ(log.lines()[0], "Assert failed: format is not supported for "
