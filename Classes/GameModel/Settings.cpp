@@ -59,7 +59,66 @@ Style correctedStyle(int32_t stored, Style fallback) {
     return stored >= 0 && stored <= 3 ? static_cast<Style>(stored) : fallback;
 }
 
+// Typed access to the store for the shared list of stored values.
+void readStored(engine::KeyValueStore* store, const char* key, bool& field, bool absent) {
+    field = store->getBoolForKey(key, absent);
+}
+
+void readStored(engine::KeyValueStore* store, const char* key, int32_t& field, int32_t absent) {
+    field = store->getIntegerForKey(key, absent);
+}
+
+void readStored(engine::KeyValueStore* store, const char* key, float& field, float absent) {
+    field = store->getFloatForKey(key, absent);
+}
+
+void writeStored(engine::KeyValueStore* store, const char* key, bool value) {
+    store->setBoolForKey(key, value);
+}
+
+void writeStored(engine::KeyValueStore* store, const char* key, int32_t value) {
+    store->setIntegerForKey(key, value);
+}
+
+void writeStored(engine::KeyValueStore* store, const char* key, float value) {
+    store->setFloatForKey(key, value);
+}
+
 } // namespace
+
+template <typename Visit>
+void Settings::visitStoredValues(Visit&& visit) {
+    visit("GameRuleDraw3", _gameRuleDraw3, false);
+    visit("GameUXLeftHanded", _gameUXLeftHanded, true);
+    visit("GameUXShowScore", _gameUXShowScore, true);
+    visit("GameUXShowTime", _gameUXShowTime, true);
+    visit("GameUXLockRotation", _gameUXLockRotation, false);
+    visit("GameUXManualHint", _gameUXManualHint, false);
+    visit("GameUXHintDuration", _hintDuration, 2);
+    visit("TotalMatchesLevel1", _totalMatchesLevel1, 0);
+    visit("TotalMatchesLevel2", _totalMatchesLevel2, 0);
+    visit("TotalMatchesLevel3", _totalMatchesLevel3, 0);
+    visit("TotalWinsDraw1", _totalWinsLevel1, 0);
+    visit("TotalWinsDraw2", _totalWinsLevel2, 0);
+    visit("TotalWinsDraw3", _totalWinsLevel3, 0);
+    visit("TotalMovesLevel1", _totalMovesLevel1, 0);
+    visit("TotalMovesLevel2", _totalMovesLevel2, 0);
+    visit("TotalMovesLevel3", _totalMovesLevel3, 0);
+    visit("TotalTimeLevel1", _totalTimeLevel1, 0);
+    visit("TotalTimeLevel2", _totalTimeLevel2, 0);
+    visit("TotalTimeLevel3", _totalTimeLevel3, 0);
+    visit("BestScoreLevel1", _bestScoreLevel1, 0);
+    visit("BestScoreLevel2", _bestScoreLevel2, 0);
+    visit("BestScoreLevel3", _bestScoreLevel3, 0);
+    visit("BestTimeLevel1", _bestTimeLevel1, 0.0f);
+    visit("BestTimeLevel2", _bestTimeLevel2, 0.0f);
+    visit("BestTimeLevel3", _bestTimeLevel3, 0.0f);
+    visit("ShowedUndoTip", _showedUndoTip, false);
+    visit("ShowedSwitchHintTip", _showedSwitchHintTip, false);
+    visit("ShowedScrollTip", _showedScrollTip, false);
+    visit("ShowedFirstHint", _showedFirstHint, false);
+    visit("Rated", _rated, false);
+}
 
 void Settings::initSharedInstance() {
     (new Settings())->init();
@@ -91,40 +150,12 @@ void Settings::load() {
         engine::assignRetained(_quickSaveMatch, SavedGame::load(kQuickSaveMatchKey));
 
         engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-        _gameRuleDraw3 = store->getBoolForKey("GameRuleDraw3", false);
-        _gameUXLeftHanded = store->getBoolForKey("GameUXLeftHanded", true);
-        _gameUXShowScore = store->getBoolForKey("GameUXShowScore", true);
-        _gameUXShowTime = store->getBoolForKey("GameUXShowTime", true);
-        _gameUXLockRotation = store->getBoolForKey("GameUXLockRotation", false);
-        _gameUXManualHint = store->getBoolForKey("GameUXManualHint", false);
-        _hintDuration = store->getIntegerForKey("GameUXHintDuration", 2);
-        _totalMatchesLevel1 = store->getIntegerForKey("TotalMatchesLevel1", 0);
-        _totalMatchesLevel2 = store->getIntegerForKey("TotalMatchesLevel2", 0);
-        _totalMatchesLevel3 = store->getIntegerForKey("TotalMatchesLevel3", 0);
-        _totalWinsLevel1 = store->getIntegerForKey("TotalWinsDraw1", 0);
-        _totalWinsLevel2 = store->getIntegerForKey("TotalWinsDraw2", 0);
-        _totalWinsLevel3 = store->getIntegerForKey("TotalWinsDraw3", 0);
-        _totalMovesLevel1 = store->getIntegerForKey("TotalMovesLevel1", 0);
-        _totalMovesLevel2 = store->getIntegerForKey("TotalMovesLevel2", 0);
-        _totalMovesLevel3 = store->getIntegerForKey("TotalMovesLevel3", 0);
-        _totalTimeLevel1 = store->getIntegerForKey("TotalTimeLevel1", 0);
-        _totalTimeLevel2 = store->getIntegerForKey("TotalTimeLevel2", 0);
-        _totalTimeLevel3 = store->getIntegerForKey("TotalTimeLevel3", 0);
-        _bestScoreLevel1 = store->getIntegerForKey("BestScoreLevel1", 0);
-        _bestScoreLevel2 = store->getIntegerForKey("BestScoreLevel2", 0);
-        _bestScoreLevel3 = store->getIntegerForKey("BestScoreLevel3", 0);
-        _bestTimeLevel1 = store->getFloatForKey("BestTimeLevel1", 0.0f);
-        _bestTimeLevel2 = store->getFloatForKey("BestTimeLevel2", 0.0f);
-        _bestTimeLevel3 = store->getFloatForKey("BestTimeLevel3", 0.0f);
+        visitStoredValues(
+            [store](const char* key, auto& field, auto absent) { readStored(store, key, field, absent); });
         int32_t faceStyle = store->getIntegerForKey("CardFaceStyle", CardImageStyleDefault);
         int32_t layoutStyle = store->getIntegerForKey("CardLayoutStyle", CardLayoutStyleDefault);
         int32_t backStyle = store->getIntegerForKey("CardBackStyle", CardBackStyleDefault);
         int32_t backDropStyle = store->getIntegerForKey("BackDropStyle", BackDropStyleDefault);
-        _showedUndoTip = store->getBoolForKey("ShowedUndoTip", false);
-        _showedSwitchHintTip = store->getBoolForKey("ShowedSwitchHintTip", false);
-        _showedScrollTip = store->getBoolForKey("ShowedScrollTip", false);
-        _showedFirstHint = store->getBoolForKey("ShowedFirstHint", false);
-        _rated = store->getBoolForKey("Rated", false);
         _gameState = static_cast<GameState>(store->getIntegerForKey("GameState", GameStateIdle));
 
         // The hint duration and the game state are taken as stored.
@@ -151,40 +182,11 @@ void Settings::save() {
     SavedGame::save(getSavedMatchForReplay(), kSavedMatchForReplayKey);
 
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-    store->setBoolForKey("GameRuleDraw3", _gameRuleDraw3);
-    store->setBoolForKey("GameUXLeftHanded", _gameUXLeftHanded);
-    store->setBoolForKey("GameUXShowScore", _gameUXShowScore);
-    store->setBoolForKey("GameUXShowTime", _gameUXShowTime);
-    store->setBoolForKey("GameUXLockRotation", _gameUXLockRotation);
-    store->setBoolForKey("GameUXManualHint", _gameUXManualHint);
-    store->setIntegerForKey("GameUXHintDuration", _hintDuration);
-    store->setIntegerForKey("TotalMatchesLevel1", _totalMatchesLevel1);
-    store->setIntegerForKey("TotalMatchesLevel2", _totalMatchesLevel2);
-    store->setIntegerForKey("TotalMatchesLevel3", _totalMatchesLevel3);
-    store->setIntegerForKey("TotalWinsDraw1", _totalWinsLevel1);
-    store->setIntegerForKey("TotalWinsDraw2", _totalWinsLevel2);
-    store->setIntegerForKey("TotalWinsDraw3", _totalWinsLevel3);
-    store->setIntegerForKey("TotalMovesLevel1", _totalMovesLevel1);
-    store->setIntegerForKey("TotalMovesLevel2", _totalMovesLevel2);
-    store->setIntegerForKey("TotalMovesLevel3", _totalMovesLevel3);
-    store->setIntegerForKey("TotalTimeLevel1", _totalTimeLevel1);
-    store->setIntegerForKey("TotalTimeLevel2", _totalTimeLevel2);
-    store->setIntegerForKey("TotalTimeLevel3", _totalTimeLevel3);
-    store->setIntegerForKey("BestScoreLevel1", _bestScoreLevel1);
-    store->setIntegerForKey("BestScoreLevel2", _bestScoreLevel2);
-    store->setIntegerForKey("BestScoreLevel3", _bestScoreLevel3);
-    store->setFloatForKey("BestTimeLevel1", _bestTimeLevel1);
-    store->setFloatForKey("BestTimeLevel2", _bestTimeLevel2);
-    store->setFloatForKey("BestTimeLevel3", _bestTimeLevel3);
+    visitStoredValues([store](const char* key, auto& field, auto) { writeStored(store, key, field); });
     store->setIntegerForKey("CardFaceStyle", _cardFaceStyle);
     store->setIntegerForKey("CardLayoutStyle", _cardLayoutStyle);
     store->setIntegerForKey("CardBackStyle", _cardBackStyle);
     store->setIntegerForKey("BackDropStyle", _backDropStyle);
-    store->setBoolForKey("ShowedUndoTip", _showedUndoTip);
-    store->setBoolForKey("ShowedSwitchHintTip", _showedSwitchHintTip);
-    store->setBoolForKey("ShowedScrollTip", _showedScrollTip);
-    store->setBoolForKey("ShowedFirstHint", _showedFirstHint);
-    store->setBoolForKey("Rated", _rated);
     store->setIntegerForKey("GameState", _gameState);
     store->flush();
 }

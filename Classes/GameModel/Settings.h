@@ -138,6 +138,12 @@ public:
     virtual int32_t getBestScoreByLevel(int32_t level) const;
 
 private:
+    // Calls visit(key, field, valueOfAnAbsentKey) for every option and statistic kept under its own key in
+    // the store (the styles and the game state, which are corrected on load, aside), so that load and save
+    // walk one list.
+    template <typename Visit>
+    void visitStoredValues(Visit&& visit);
+
     SavedGame* _savedMatchForReplay = nullptr; // retained
     SavedGame* _quickSaveMatch = nullptr;      // retained
     // Every field starts at the value of its absent key, so a load that stops early leaves sound values.

@@ -2,12 +2,12 @@
 
 #include "BuildSettings.h"
 #include "Engine/Base/AutoreleasePool.h"
-#include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/FakeCryptoUtil.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
+#include "Support/TestAppDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -164,16 +164,10 @@ TEST_F(TSettingsBaseTest, TheSecretPasswordIsTheBuildSettingAndIsNeverLogged) {
     EXPECT_EQ(log.count(QUILLKIT_SETTINGS_PASSWORD), 0);
 }
 
-// The smallest application delegate: it carries the version code of the running app.
-class VersionedDelegate : public vexlo::TAppDelegateBase {
+// The smallest application delegate, carrying the version code of the running app.
+class VersionedDelegate : public testing_support::TestAppDelegate {
 public:
     explicit VersionedDelegate(int versionCode) { _appInfo.appVerCode = versionCode; }
-    bool applicationDidFinishLaunching() override { return true; }
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
-                         AlertCallback) override {}
-    engine::Scene* getLoadingScene() override { return nullptr; }
-    engine::Scene* getHomeScene() override { return nullptr; }
 };
 
 // Records the hook's calls.
