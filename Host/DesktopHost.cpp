@@ -157,6 +157,14 @@ void DesktopHost::touch(int phase, float windowX, float windowY) {
     }
 }
 
+void DesktopHost::cancelMouseTouch() {
+    if (_mouseDown) {
+        _mouseDown = false;
+        SDL_CaptureMouse(SDL_FALSE);
+        engine::InputInjector::cancelAllTouches();
+    }
+}
+
 void DesktopHost::enterBackground(engine::Application& application) {
     if (!_background) {
         _background = true;
@@ -179,6 +187,8 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
             _mouseDown = true;
+            // A drag that leaves the window still ends where the button comes up.
+            SDL_CaptureMouse(SDL_TRUE);
             touch(TOUCH_BEGAN, float(event.button.x), float(event.button.y));
         }
         break;
@@ -190,6 +200,7 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
             _mouseDown = false;
+            SDL_CaptureMouse(SDL_FALSE);
             touch(TOUCH_ENDED, float(event.button.x), float(event.button.y));
         }
         break;
@@ -206,11 +217,11 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (_mouseDown) {
-                _mouseDown = false;
-                engine::InputInjector::cancelAllTouches();
-            }
+            cancelMouseTouch();
             enterBackground(application);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelMouseTouch();
             break;
         case SDL_WINDOWEVENT_RESTORED:
             enterForeground(application);

@@ -2,6 +2,7 @@
 
 #include "Host/CryptoUtil.h"
 #include "Host/GoogleAnalyticsHelper.h"
+#include "Host/ImageUtil.h"
 #include "Host/NetworkUtil.h"
 
 namespace host {
@@ -11,6 +12,7 @@ void registerJavaClasses(const JavaClassesConfiguration& configuration) {
     SystemUtil::registerClass();
     NetworkUtil::registerClass();
     CryptoUtil::registerClass();
+    ImageUtil::registerClass();
     GoogleAnalyticsHelper::registerClass();
     UtilityHelper::configure(configuration.utility);
     UtilityHelper::registerClass();

@@ -34,6 +34,17 @@ std::vector<Ref*>& items() {
     return objects;
 }
 
+// An array holding the first n items, for the benchmarks that measure what comes after the filling; the
+// caller releases it.
+TArray* newArrayOfItems(int n) {
+    auto* array = new TArray();
+    array->initWithCapacity(n);
+    for (int i = 0; i < n; ++i) {
+        array->addObject(items()[i]);
+    }
+    return array;
+}
+
 // The baseline holds references exactly as TArray does, so both do the same work.
 void BM_Append_TArray(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -63,12 +74,7 @@ void BM_Append_Vector(benchmark::State& state) {
 }
 
 void BM_Iterate_TArray(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    auto* array = new TArray();
-    array->init();
-    for (int i = 0; i < n; ++i) {
-        array->addObject(items()[i]);
-    }
+    TArray* array = newArrayOfItems(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         unsigned long sum = 0;
         for (int i = 0; i < array->count(); ++i) {
@@ -81,12 +87,7 @@ void BM_Iterate_TArray(benchmark::State& state) {
 
 // Range iteration over the store, without the per-index bounds check.
 void BM_IterateRange_TArray(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    auto* array = new TArray();
-    array->init();
-    for (int i = 0; i < n; ++i) {
-        array->addObject(items()[i]);
-    }
+    TArray* array = newArrayOfItems(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         unsigned long sum = 0;
         for (Ref* element : *array) {
@@ -114,11 +115,7 @@ void BM_Remove_TArray(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto* array = new TArray();
-        array->initWithCapacity(n);
-        for (int i = 0; i < n; ++i) {
-            array->addObject(items()[i]);
-        }
+        TArray* array = newArrayOfItems(n);
         state.ResumeTiming();
         while (array->count() > 0) {
             array->removeObjectAtIndex(0, true);

@@ -2,17 +2,15 @@
 
 #include "BuildSettings.h"
 #include "Engine/Base/Log.h"
-
-#include <pugixml.hpp>
+#include "Engine/Platform/DurableFile.h"
+#include "Engine/Platform/PropertyListDocument.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -200,27 +198,10 @@ void writeNode(pugi::xml_node parent, const Value& value) {
     }
 }
 
-struct StringWriter : pugi::xml_writer {
-    std::string text;
-    void write(const void* data, std::size_t size) override {
-        text.append(static_cast<const char*>(data), size);
-    }
-};
-
 std::string propertyListText(const Value& top) {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    document.append_child(pugi::node_doctype)
-        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                   "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
-    pugi::xml_node plist = document.append_child("plist");
-    plist.append_attribute("version") = "1.0";
-    writeNode(plist, top);
-    StringWriter writer;
-    document.save(writer, "    ", pugi::format_default, pugi::encoding_utf8);
-    return writer.text;
+    PropertyListDocument document;
+    writeNode(document.plist(), top);
+    return document.text("    ");
 }
 
 } // namespace
@@ -371,43 +352,16 @@ bool FileUtils::writeTextAtomically(const std::string& text, const std::string& 
         log("FileUtils: cannot write a file without a name");
         return false;
     }
-    std::string temporary = path + ".tmp";
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        log("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(errno));
-        return false;
+    DurableFile::Outcome outcome = DurableFile::replace(path, text, 0644);
+    if (outcome.succeeded()) {
+        return true;
     }
-    const char* next = text.data();
-    std::size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t written = ::write(descriptor, next, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ok = false;
-            break;
-        }
-        next += written;
-        left -= static_cast<std::size_t>(written);
+    if (outcome.replaced) {
+        log("FileUtils: wrote %s but cannot sync its folder: %s", path.c_str(), std::strerror(outcome.error));
+    } else {
+        log("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(outcome.error));
     }
-    if (ok && ::fsync(descriptor) != 0) {
-        ok = false;
-    }
-    int savedErrno = errno;
-    if (::close(descriptor) != 0) {
-        ok = false;
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-    }
-    if (!ok) {
-        log("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(savedErrno ? savedErrno : errno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return false;
 }
 
 } // namespace engine

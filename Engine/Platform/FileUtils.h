@@ -42,9 +42,9 @@ public:
     ValueVector getValueVectorFromData(const char* data, std::size_t size,
                                        const std::string& origin = "data") const;
 
-    // Writes the property list to the path as given (not looked up), through a temporary file that is
-    // renamed over the target, so a failed write never leaves a half-written file. Null values are
-    // left out. Answers false, with a log line, when the file cannot be written.
+    // Writes the property list to the path as given (not looked up) through DurableFile, so a failed
+    // write or a crash never leaves a half-written file. Null values are left out. Answers false, with
+    // a log line, when the file cannot be written or its folder cannot be synced.
     bool writeValueMapToFile(const ValueMap& map, const std::string& path) const;
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& path) const;
     // The XML text the writers produce.

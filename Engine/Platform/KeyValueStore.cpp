@@ -2,8 +2,9 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/DataFolder.h"
-
-#include <pugixml.hpp>
+#include "Engine/Platform/DurableFile.h"
+#include "Engine/Platform/FileDescriptor.h"
+#include "Engine/Platform/PropertyListDocument.h"
 
 #include <cerrno>
 #include <charconv>
@@ -23,30 +24,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
-    ~FileDescriptor() {
-        if (_descriptor >= 0) {
-            ::close(_descriptor);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return _descriptor; }
-    bool isOpen() const { return _descriptor >= 0; }
-    // Closes now, so that a failing close (a delayed write error) is seen; 0 or an errno value.
-    int close() {
-        int descriptor = _descriptor;
-        _descriptor = -1;
-        return ::close(descriptor) == 0 ? 0 : errno;
-    }
-
-private:
-    int _descriptor;
-};
 
 std::string encodeBase64(std::string_view bytes) {
     std::string text;
@@ -215,17 +192,6 @@ std::string formatNumber(Number value) {
     return error == std::errc() ? std::string(buffer, last) : std::string("0");
 }
 
-class StringWriter : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& output) : _output(output) {}
-    void write(const void* data, size_t size) override {
-        _output.append(static_cast<const char*>(data), size);
-    }
-
-private:
-    std::string& _output;
-};
-
 // The text of a value element: its character data and CDATA sections joined; nullopt when it holds
 // elements.
 std::optional<std::string> elementText(pugi::xml_node element) {
@@ -348,42 +314,6 @@ int readWholeFile(const std::string& path, std::string& content) {
     }
 }
 
-// 0 when every byte was written, else the errno value.
-int writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return 0;
-}
-
-std::string folderOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Makes a rename in the folder durable. Some file systems cannot sync a folder (EINVAL); nothing more can be
-// done there.
-int syncFolder(const std::string& folder) {
-    FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!descriptor.isOpen()) {
-        return errno;
-    }
-    if (::fsync(descriptor.get()) != 0 && errno != EINVAL) {
-        return errno;
-    }
-    return 0;
-}
-
 // Renames without replacing an existing file; 0 or an errno value.
 int renameWithoutReplacing(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
@@ -413,7 +343,7 @@ std::string moveAside(const std::string& path) {
         std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         int error = renameWithoutReplacing(path, target);
         if (error == 0) {
-            syncFolder(folderOf(path));
+            DurableFile::syncFolder(DurableFile::folderOf(path));
             return target;
         }
         if (error != EEXIST) {
@@ -613,7 +543,6 @@ bool KeyValueStore::writeLocked() {
         return false;
     }
     std::string document = writeDocument(_entries);
-    std::string folder = folderOf(_filePath);
 
     // The lock keeps two processes from writing the same temporary file at once; it is released when the
     // descriptor closes, also when the process dies.
@@ -632,52 +561,24 @@ bool KeyValueStore::writeLocked() {
         }
     }
 
-    std::string temporaryPath = _filePath + ".tmp";
-    const char* step = "open";
-    int error = 0;
-    {
-        FileDescriptor temporary(
-            ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (!temporary.isOpen()) {
-            error = errno;
-        } else if ((error = writeAll(temporary.get(), document)) != 0) {
-            step = "write";
-        } else if (::fsync(temporary.get()) != 0) {
-            error = errno;
-            step = "sync";
-        } else if ((error = temporary.close()) != 0) {
-            step = "close";
-        }
+    DurableFile::Outcome outcome = DurableFile::replace(_filePath, document, 0600);
+    if (outcome.succeeded()) {
+        return true;
     }
-    if (error == 0 && ::rename(temporaryPath.c_str(), _filePath.c_str()) != 0) {
-        error = errno;
-        step = "rename";
-    }
-    if (error != 0) {
-        ::unlink(temporaryPath.c_str());
-        log("KeyValueStore: cannot write %s (%s of %s failed: %s); the file keeps its previous content",
-            _filePath.c_str(), step, temporaryPath.c_str(), std::strerror(error));
-        return false;
-    }
-    if ((error = syncFolder(folder)) != 0) {
+    if (outcome.replaced) {
         log("KeyValueStore: wrote %s but cannot sync its folder: %s", _filePath.c_str(),
-            std::strerror(error));
-        return false;
+            std::strerror(outcome.error));
+    } else {
+        log("KeyValueStore: cannot write %s (%s of %s failed: %s); the file keeps its previous content",
+            _filePath.c_str(), outcome.step, DurableFile::temporaryPathFor(_filePath).c_str(),
+            std::strerror(outcome.error));
     }
-    return true;
+    return false;
 }
 
 std::string KeyValueStore::writeDocument(const Entries& entries) {
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    document.append_child(pugi::node_doctype)
-        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                   "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
-    pugi::xml_node plist = document.append_child("plist");
-    plist.append_attribute("version") = "1.0";
-    pugi::xml_node dictionary = plist.append_child("dict");
+    PropertyListDocument document;
+    pugi::xml_node dictionary = document.plist().append_child("dict");
 
     for (const auto& [key, entry] : entries) {
         pugi::xml_node keyElement = dictionary.append_child("key");
@@ -709,10 +610,7 @@ std::string KeyValueStore::writeDocument(const Entries& entries) {
             break;
         }
     }
-    std::string output;
-    StringWriter writer(output);
-    document.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    return output;
+    return document.text("\t");
 }
 
 std::optional<KeyValueStore::Entries> KeyValueStore::parseDocument(std::string_view text,

@@ -7,6 +7,24 @@
 
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_ADDRESS_SANITIZER 1
+#endif
+
+#ifdef ENGINE_ADDRESS_SANITIZER
+// Sanitizer builds of every program that makes a GL context: Mesa's drivers keep dynamic thread-local
+// storage that the leak checker cannot walk (it crashes at exit while scanning it), so the checker does
+// not follow __tls_get_addr. ASAN_OPTIONS given at run time still come on top of this.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace engine {
 
 std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string* error) {

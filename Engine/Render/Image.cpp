@@ -30,17 +30,62 @@ void initImageLibrary() {
     });
 }
 
-// A PNG states its size in its header; refusing a huge one here spares the decoder's allocation.
-bool pngHeaderTooLarge(const unsigned char* data, std::size_t length) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (length < 24 || std::memcmp(data, signature, sizeof(signature)) != 0) {
+bool sizeAllowed(std::uint32_t width, std::uint32_t height) {
+    return width <= std::uint32_t(Image::MAX_SIDE) && height <= std::uint32_t(Image::MAX_SIDE) &&
+           std::uint64_t(width) * height <= std::uint64_t(Image::MAX_PIXELS);
+}
+
+std::uint32_t bigEndian16(const unsigned char* at) {
+    return (std::uint32_t(at[0]) << 8) | std::uint32_t(at[1]);
+}
+
+std::uint32_t bigEndian32(const unsigned char* at) {
+    return (bigEndian16(at) << 16) | bigEndian16(at + 2);
+}
+
+// PNG and JPEG state their size before the pixels; refusing a huge one here spares the decoder an
+// allocation of gigabytes that a few hundred bytes of input can ask for.
+bool declaredSizeTooLarge(const unsigned char* data, std::size_t length) {
+    static const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (length >= 24 && std::memcmp(data, pngSignature, sizeof(pngSignature)) == 0) {
+        return !sizeAllowed(bigEndian32(data + 16), bigEndian32(data + 20));
+    }
+    if (length < 4 || data[0] != 0xFF || data[1] != 0xD8) {
         return false;
     }
-    auto bigEndian = [&](std::size_t at) {
-        return (std::uint32_t(data[at]) << 24) | (std::uint32_t(data[at + 1]) << 16) |
-               (std::uint32_t(data[at + 2]) << 8) | std::uint32_t(data[at + 3]);
-    };
-    return bigEndian(16) > std::uint32_t(Image::MAX_SIDE) || bigEndian(20) > std::uint32_t(Image::MAX_SIDE);
+    // Walk the JPEG markers up to the first frame header, which holds the height and the width.
+    std::size_t at = 2;
+    while (at + 4 <= length) {
+        if (data[at] != 0xFF) {
+            return false;
+        }
+        unsigned char marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) {
+            return false;
+        }
+        std::uint32_t segment = bigEndian16(data + at + 2);
+        bool frameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            if (segment < 7 || at + 9 > length) {
+                return false;
+            }
+            return !sizeAllowed(bigEndian16(data + at + 7), bigEndian16(data + at + 5));
+        }
+        if (segment < 2) {
+            return false;
+        }
+        at += 2 + segment;
+    }
+    return false;
 }
 
 } // namespace
@@ -54,8 +99,8 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         log("Image: image data of %zu bytes is too large", length);
         return false;
     }
-    if (pngHeaderTooLarge(data, length)) {
-        log("Image: image larger than %d pixels a side refused", MAX_SIDE);
+    if (declaredSizeTooLarge(data, length)) {
+        log("Image: image larger than %d pixels a side or %d pixels in all refused", MAX_SIDE, MAX_PIXELS);
         return false;
     }
     initImageLibrary();
@@ -76,7 +121,8 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         log("Image: cannot decode image data: %s", IMG_GetError());
         return false;
     }
-    if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) {
+    if (decoded->w <= 0 || decoded->h <= 0 ||
+        !sizeAllowed(std::uint32_t(decoded->w), std::uint32_t(decoded->h))) {
         log("Image: image of %d x %d pixels refused", decoded->w, decoded->h);
         return false;
     }

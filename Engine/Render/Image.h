@@ -41,6 +41,8 @@ public:
     static constexpr int BYTES_PER_PIXEL = 4;
     // Larger images are refused: they would not fit a texture anyway.
     static constexpr int MAX_SIDE = 16384;
+    // 64 MiB of RGBA: several times the largest backdrop or window capture the game makes.
+    static constexpr int MAX_PIXELS = 4096 * 4096;
 
 private:
     std::vector<unsigned char> _pixels;

@@ -40,6 +40,16 @@ public:
     ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
 
     const std::vector<Node*>& nodes() const { return _nodes; }
+    // Calls `step` on each node of the snapshot that is still a child of `parent` when its turn comes: an
+    // earlier step may have moved or removed it.
+    template <typename Step>
+    void forEachStillChildOf(const Node* parent, Step step) const {
+        for (Node* node : _nodes) {
+            if (node->getParent() == parent) {
+                step(node);
+            }
+        }
+    }
 
 private:
     std::vector<Node*> _nodes;
@@ -547,57 +557,32 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 void Node::onEnter() {
     _transitionFinished = false;
-    {
-        ChildrenSnapshot children(_children);
-        for (Node* child : children.nodes()) {
-            if (child->_parent == this) {
-                child->onEnter();
-            }
-        }
-    }
+    ChildrenSnapshot(_children).forEachStillChildOf(this, [](Node* child) { child->onEnter(); });
     resume();
     _running = true;
 }
 
 void Node::onEnterTransitionDidFinish() {
     _transitionFinished = true;
-    ChildrenSnapshot children(_children);
-    for (Node* child : children.nodes()) {
-        if (child->_parent == this) {
-            child->onEnterTransitionDidFinish();
-        }
-    }
+    ChildrenSnapshot(_children).forEachStillChildOf(this,
+                                                    [](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    ChildrenSnapshot children(_children);
-    for (Node* child : children.nodes()) {
-        if (child->_parent == this) {
-            child->onExitTransitionDidStart();
-        }
-    }
+    ChildrenSnapshot(_children).forEachStillChildOf(this,
+                                                    [](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     pause();
     _running = false;
-    ChildrenSnapshot children(_children);
-    for (Node* child : children.nodes()) {
-        if (child->_parent == this) {
-            child->onExit();
-        }
-    }
+    ChildrenSnapshot(_children).forEachStillChildOf(this, [](Node* child) { child->onExit(); });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    ChildrenSnapshot children(_children);
-    for (Node* child : children.nodes()) {
-        if (child->_parent == this) {
-            child->cleanup();
-        }
-    }
+    ChildrenSnapshot(_children).forEachStillChildOf(this, [](Node* child) { child->cleanup(); });
 }
 
 void Node::pause() {

@@ -307,13 +307,30 @@ bool TArray::isEqualToArray(const TArray* other) const {
     return true;
 }
 
-void TArray::addObject(Ref* object) {
+const char* TArray::additionFault(const void* argument) const {
     if (!_store) {
-        ENGINE_ASSERT(false, "Array not initialized");
-        return;
+        return "Array not initialized";
     }
-    if (!object) {
-        ENGINE_ASSERT(false, "Argument must be non-nil");
+    return argument ? nullptr : "Argument must be non-nil";
+}
+
+const char* TArray::replacementFault(int index, const Ref* object) const {
+    if (index < 0 || index >= count()) {
+        return "Invalid index";
+    }
+    return object ? nullptr : "Argument must be non-nil";
+}
+
+Ref* TArray::exchangeSlot(int index, Ref* object) {
+    Ref* old = _store->slots[index];
+    object->retain();
+    _store->slots[index] = object;
+    return old;
+}
+
+void TArray::addObject(Ref* object) {
+    if (const char* fault = additionFault(object)) {
+        ENGINE_ASSERT(false, fault);
         return;
     }
     bool appended = _store->append(object);
@@ -321,12 +338,8 @@ void TArray::addObject(Ref* object) {
 }
 
 void TArray::addObjectsFromArray(const TArray* other) {
-    if (!_store) {
-        ENGINE_ASSERT(false, "Array not initialized");
-        return;
-    }
-    if (!other) {
-        ENGINE_ASSERT(false, "Argument must be non-nil");
+    if (const char* fault = additionFault(other)) {
+        ENGINE_ASSERT(false, fault);
         return;
     }
     // Read the count first: the other may be this array.
@@ -341,12 +354,8 @@ void TArray::addObjectsFromArray(const TArray* other) {
 }
 
 void TArray::insertObject(Ref* object, int index) {
-    if (!_store) {
-        ENGINE_ASSERT(false, "Array not initialized");
-        return;
-    }
-    if (!object) {
-        ENGINE_ASSERT(false, "Argument must be non-nil");
+    if (const char* fault = additionFault(object)) {
+        ENGINE_ASSERT(false, fault);
         return;
     }
     if (index < 0 || index > _store->count) {
@@ -366,35 +375,22 @@ void TArray::insertObject(Ref* object, int index) {
 }
 
 void TArray::setObject(Ref* object, int index) {
-    if (index < 0 || index >= count()) {
-        ENGINE_ASSERT(false, "Invalid index");
+    if (const char* fault = replacementFault(index, object)) {
+        ENGINE_ASSERT(false, fault);
         return;
     }
-    if (!object) {
-        ENGINE_ASSERT(false, "Argument must be non-nil");
+    if (_store->slots[index] == object) {
         return;
     }
-    Ref* old = _store->slots[index];
-    if (old == object) {
-        return;
-    }
-    object->retain();
-    _store->slots[index] = object;
-    old->release();
+    exchangeSlot(index, object)->release();
 }
 
 void TArray::replaceObjectAtIndex(int index, Ref* object, bool releaseObject) {
-    if (index < 0 || index >= count()) {
-        ENGINE_ASSERT(false, "Invalid index");
+    if (const char* fault = replacementFault(index, object)) {
+        ENGINE_ASSERT(false, fault);
         return;
     }
-    if (!object) {
-        ENGINE_ASSERT(false, "Argument must be non-nil");
-        return;
-    }
-    Ref* old = _store->slots[index];
-    object->retain();
-    _store->slots[index] = object;
+    Ref* old = exchangeSlot(index, object);
     if (releaseObject) {
         old->release();
     }

@@ -106,6 +106,13 @@ private:
     template <typename Fill>
     void installStore(int capacity, Fill fill);
     int capacity() const;
+    // What is wrong with adding the argument (no store, or a null argument), as an assertion message;
+    // null when nothing is. Callers assert with it, so the log line names the function that was misused.
+    const char* additionFault(const void* argument) const;
+    // The same for putting the object in the slot at the index.
+    const char* replacementFault(int index, const engine::Ref* object) const;
+    // Puts the object (retained) in the slot at a valid index; answers the element that was there.
+    engine::Ref* exchangeSlot(int index, engine::Ref* object);
 
     Store* _store = nullptr;
 };

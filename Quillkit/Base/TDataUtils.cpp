@@ -80,6 +80,20 @@ TArray* copyInto(const TArray* source, TArray* target, bool deep) {
     return target;
 }
 
+// A new array (owned by the caller) of the objects before the first null one: a null ends the list, as it
+// ends a C argument list.
+TArray* newArrayUpToFirstNull(std::initializer_list<Ref*> objects) {
+    auto* array = new TArray();
+    array->initWithCapacity(10);
+    for (Ref* object : objects) {
+        if (!object) {
+            break;
+        }
+        array->addObject(object);
+    }
+    return array;
+}
+
 std::mutex& randIntMutex() {
     static std::mutex mutex;
     return mutex;
@@ -313,28 +327,14 @@ TArray* TDataUtils::getRandomItems(TArray* source, int n, bool removeFromSource)
 }
 
 TArray* TDataUtils::getRandomItemsOfList(int n, std::initializer_list<Ref*> objects) {
-    auto* temporary = new TArray();
-    temporary->initWithCapacity(10);
-    for (Ref* object : objects) {
-        if (!object) {
-            break;
-        }
-        temporary->addObject(object);
-    }
+    TArray* temporary = newArrayUpToFirstNull(objects);
     TArray* result = getRandomItems(temporary, n, false);
     temporary->release();
     return result;
 }
 
 Ref* TDataUtils::getRandomItemOfList(std::initializer_list<Ref*> objects) {
-    auto* temporary = new TArray();
-    temporary->initWithCapacity(10);
-    for (Ref* object : objects) {
-        if (!object) {
-            break;
-        }
-        temporary->addObject(object);
-    }
+    TArray* temporary = newArrayUpToFirstNull(objects);
     Ref* picked = nullptr;
     if (temporary->count() > 0) {
         picked = temporary->getObjectAtIndex(

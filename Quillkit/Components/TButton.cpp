@@ -4,10 +4,11 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Events/Touch.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TObjectAutoRelease.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Components/TButtonDelegate.h"
 #include "Quillkit/Components/TNodeUtils.h"
-#include "Quillkit/Input/TInputMgr.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 
 #include <algorithm>
 #include <memory>
@@ -240,7 +241,8 @@ void TButton::fireClickEvent() {
         return;
     }
     // The delegate may drop the last reference to the button while it hears of the up event.
-    std::shared_ptr<engine::Ref> protector = holdReference(this);
+    retain();
+    TObjectAutoRelease protector(this);
     fireUpEvent();
     _touchStartedInside = false;
     _down = false;
@@ -335,19 +337,13 @@ void TButton::scheduleClick() {
 }
 
 void TButton::onEnter() {
-    TInputMgr* input = TInputMgr::getInstance();
-    // Entered again while running (the overlay re-enters its children whenever one is added): the
-    // registration moves to the newest place instead of doubling, so the button is asked once per event.
-    if (isRunning()) {
-        input->removeTouchHandler(this);
-    }
-    input->addTouchHandler(this);
+    registerOnEnter(this, static_cast<TTouchHandler*>(this));
     engine::Node::onEnter();
 }
 
 void TButton::onExit() {
     engine::Node::onExit();
-    TInputMgr::getInstance()->removeTouchHandler(this);
+    removeOnExit(static_cast<TTouchHandler*>(this));
 }
 
 void TButton::layoutVertically(TArray* buttons, float vRatio, float minAspect) {

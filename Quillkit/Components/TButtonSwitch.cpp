@@ -1,8 +1,8 @@
 #include "Quillkit/Components/TButtonSwitch.h"
 
 #include "Quillkit/Components/TNodeUtils.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 #include "Quillkit/Input/TGestureSwipe.h"
-#include "Quillkit/Input/TInputMgr.h"
 
 namespace vexlo {
 
@@ -36,18 +36,13 @@ bool TButtonSwitch::onGestureSwipe(TGestureSwipe* swipe) {
 }
 
 void TButtonSwitch::onEnter() {
-    TInputMgr* input = TInputMgr::getInstance();
-    // As for the touch registration: entered again while running, it moves instead of doubling.
-    if (isRunning()) {
-        input->removeGestureHandler(this);
-    }
-    input->addGestureHandler(this);
+    registerOnEnter(this, static_cast<TGestureHandler*>(this));
     TButton::onEnter();
 }
 
 void TButtonSwitch::onExit() {
     TButton::onExit();
-    TInputMgr::getInstance()->removeGestureHandler(this);
+    removeOnExit(static_cast<TGestureHandler*>(this));
 }
 
 } // namespace vexlo

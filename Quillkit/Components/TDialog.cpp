@@ -8,11 +8,13 @@
 #include "Engine/Scene/Actions/Sequence.h"
 #include "Engine/Scene/Events/Touch.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TObjectAutoRelease.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Components/Actions/TActionExecFn0.h"
 #include "Quillkit/Components/TButton.h"
 #include "Quillkit/Components/TNodeUtils.h"
 #include "Quillkit/Components/TNotificationNode.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 #include "Quillkit/Input/TGesture.h"
 #include "Quillkit/Input/TGestureLongPress.h"
 #include "Quillkit/Input/TGesturePan.h"
@@ -32,18 +34,6 @@ constexpr float kNoAnimationSeconds = 0.001f;
 constexpr float kTinyScale = 0.0001f;
 constexpr float kGrowScale = 9999.0f;
 constexpr float kStretchEdgeGap = 20.0f;
-
-// Holds a reference for the length of a scope, around calls that may drop the last one.
-class Protector {
-public:
-    explicit Protector(engine::Ref* object) : _object(object) { _object->retain(); }
-    ~Protector() { _object->release(); }
-    Protector(const Protector&) = delete;
-    Protector& operator=(const Protector&) = delete;
-
-private:
-    engine::Ref* _object;
-};
 
 bool closesOnTimer(TDialogCloseMode mode) {
     return mode == TDialogCloseModeTimeoutOrTapOutside || mode == TDialogCloseModeTimeout ||
@@ -99,7 +89,8 @@ void TDialog::callAction(TButton* button, TDialogState state) {
 }
 
 void TDialog::show() {
-    Protector protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     setVisible(false);
     if (_state != TDialogStateHidden) {
         _state = TDialogStateHidden;
@@ -122,7 +113,8 @@ void TDialog::show() {
 }
 
 void TDialog::onDialogShown() {
-    Protector protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     _state = TDialogStateShown;
     if (closesOnTimer(_closeMode)) {
         TScheduler::scheduleSelector(&TDialog::hideDialogScheduler, this, _showingDuration, false);
@@ -137,7 +129,8 @@ void TDialog::hide() {
 }
 
 void TDialog::hideDialogScheduler(float /*elapsedSeconds*/) {
-    Protector protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     _state = TDialogStateHiding;
     TScheduler::unscheduleSelector(&TDialog::hideDialogScheduler, this);
     stopAllActions();
@@ -148,7 +141,8 @@ void TDialog::hideDialogScheduler(float /*elapsedSeconds*/) {
 
 void TDialog::onDialogHidden() {
     // Leaving the overlay may drop the last reference but the owner's.
-    Protector protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     _state = TDialogStateHidden;
     if (getParent()) {
         getParent()->removeChild(this, false);
@@ -314,7 +308,8 @@ void TDialog::deregisterButtons(TArray* buttons) {
 }
 
 void TDialog::onButtonClick(TButton* button) {
-    Protector protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     callAction(button, _state);
 }
 
@@ -384,24 +379,17 @@ bool TDialog::onTouchCancelled(engine::Touch* touch) {
 }
 
 void TDialog::onEnter() {
-    TInputMgr* input = TInputMgr::getInstance();
-    // The overlay enters its children again whenever one is added. A dialog entered while already running
-    // moves its registrations to the newest place instead of doubling them: asked twice, it would take
-    // the end of a touch it lets through the first time.
-    if (isRunning()) {
-        input->removeGestureHandler(this);
-        input->removeTouchHandler(this);
-    }
-    input->addTouchHandler(this);
-    input->addGestureHandler(this);
+    // Asked twice for one touch (a second registration from the overlay entering it again), a dialog
+    // would take the end of a touch it had let through.
+    registerOnEnter(this, static_cast<TTouchHandler*>(this));
+    registerOnEnter(this, static_cast<TGestureHandler*>(this));
     TAutoScaleBgNode::onEnter();
 }
 
 void TDialog::onExit() {
     TAutoScaleBgNode::onExit();
-    TInputMgr* input = TInputMgr::getInstance();
-    input->removeGestureHandler(this);
-    input->removeTouchHandler(this);
+    removeOnExit(static_cast<TGestureHandler*>(this));
+    removeOnExit(static_cast<TTouchHandler*>(this));
 }
 
 } // namespace vexlo

@@ -5,7 +5,7 @@
 #include "Engine/Scene/Events/Touch.h"
 #include "Quillkit/Components/Actions/TActionExecFn0.h"
 #include "Quillkit/Components/TNodeUtils.h"
-#include "Quillkit/Input/TInputMgr.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,19 +170,13 @@ void TScrollView::updateInnerVisibleRect() {
 }
 
 void TScrollView::onEnter() {
-    TInputMgr* input = TInputMgr::getInstance();
-    // Entered again while running (the overlay re-enters its children whenever one is added): the
-    // registration moves to the newest place instead of doubling, so the view is asked once per event.
-    if (isRunning()) {
-        input->removeTouchHandler(this);
-    }
-    input->addTouchHandler(this);
+    registerOnEnter(this, static_cast<TTouchHandler*>(this));
     engine::Node::onEnter();
 }
 
 void TScrollView::onExit() {
     engine::Node::onExit();
-    TInputMgr::getInstance()->removeTouchHandler(this);
+    removeOnExit(static_cast<TTouchHandler*>(this));
 }
 
 } // namespace vexlo

@@ -1,5 +1,6 @@
 #include "Quillkit/Components/TSimpleDialog.h"
 
+#include "Engine/Base/Log.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Components/TButton.h"
 #include "Quillkit/Components/TLayoutUtils.h"
@@ -109,6 +110,7 @@ engine::Size TSimpleDialog::getAvailableSizeForCenter() const {
 
 void TSimpleDialog::setCenterPanelContent(engine::Node* content, bool shrink, bool grow,
                                           int verticalAlignment) {
+    ENGINE_ASSERT(content, "TSimpleDialog::setCenterPanelContent() - Null content.");
     if (!content) {
         return;
     }

@@ -64,8 +64,13 @@ protected:
                   (std::string("desktop-host-test-") +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_folder);
+        engine::Director::getInstance()->reset();
     }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::DataFolder::setOverride("");
+        std::filesystem::remove_all(_folder);
+    }
 
     std::string file(const std::string& name, const std::string& contents = "") {
         std::string path = (_folder / name).string();

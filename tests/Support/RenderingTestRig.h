@@ -5,22 +5,15 @@
 #include "Engine/Base/Size.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/GLView.h"
-#include "Quillkit/App/TAppDelegateBase.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
+#include "Support/TestAppDelegate.h"
 
 namespace testing_support {
 
-// The smallest complete application delegate whose rendering configuration a test sets.
-class RenderingTestDelegate : public vexlo::TAppDelegateBase {
+// An application delegate whose rendering configuration a test sets.
+class RenderingTestDelegate : public TestAppDelegate {
 public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
-                         AlertCallback) override {}
-    engine::Scene* getLoadingScene() override { return nullptr; }
-    engine::Scene* getHomeScene() override { return nullptr; }
-
     vexlo::_rendering_config& renderingConfig() { return _renderingConfig; }
 };
 

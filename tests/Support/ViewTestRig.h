@@ -5,7 +5,6 @@
 #include "Quillkit/Components/TButton.h"
 #include "Quillkit/Components/TButtonDelegate.h"
 #include "Quillkit/Components/TNotificationNode.h"
-#include "Quillkit/Components/TScene.h"
 #include "Support/InputTestRig.h"
 
 #include <functional>
@@ -35,26 +34,25 @@ private:
 };
 
 // The input rig with the game's input configuration and a running scene, for views that register with
-// the input manager when they enter it. The overlay is the director's notification node again, of the
-// rendering size, and empty at the start and at the end, so dialogs of one test never reach the next.
+// the input manager when they enter it. The overlay is made on first use, for the rendering size of the
+// test, and goes at the end with everything on it, so dialogs of one test never reach the next.
 class ViewTestRig : public InputTestRig {
 public:
     explicit ViewTestRig(const engine::Size& frameSize = engine::Size(720.0f, 1280.0f))
         : InputTestRig(frameSize) {
         mgr()->setInputConfig(gameConfig());
-        clearOverlay();
-        // The overlay outlives the director's reset between tests, and an earlier test may have made it
-        // for another screen.
-        vexlo::TScene::setupRootLayer(overlay());
-        engine::Director::getInstance()->setNotificationNode(overlay());
         _scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(_scene);
         step(0.0f);
     }
     ~ViewTestRig() {
         // Views leave the input manager while it still exists.
-        clearOverlay();
+        vexlo::TNotificationNode* shared = overlay();
+        shared->removeAllChildrenWithCleanup(true);
+        engine::Director::getInstance()->setNotificationNode(nullptr);
+        shared->release(); // the singleton's own reference: the overlay goes now
         engine::Director::getInstance()->reset();
+        engine::AutoreleasePool::getCurrent().drain();
     }
     ViewTestRig(const ViewTestRig&) = delete;
     ViewTestRig& operator=(const ViewTestRig&) = delete;
@@ -69,8 +67,6 @@ public:
     }
 
 private:
-    static void clearOverlay() { overlay()->removeAllChildrenWithCleanup(true); }
-
     engine::Scene* _scene = nullptr;
 };
 

@@ -6,6 +6,9 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 
+#include "Support/PoolDrainingTest.h"
+#include "Support/SaveTextCases.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,10 +21,7 @@ using vexlo::Card;
 using vexlo::CardList;
 using vexlo::TString;
 
-class AreaCardsTest : public ::testing::Test {
-protected:
-    ~AreaCardsTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-};
+class AreaCardsTest : public testing_support::PoolDrainingTest {};
 
 TEST_F(AreaCardsTest, NewAreaHasEmptyPiles) {
     AreaCards* tableau = AreaCards::create(vexlo::AreaTypeTableau, 10);
@@ -49,11 +49,7 @@ TEST_F(AreaCardsTest, FindsThePileThatHoldsACard) {
 }
 
 TEST_F(AreaCardsTest, ReadsAndWritesSaveTexts) {
-    struct Case {
-        const char* text;
-        std::optional<std::string> written; // none: refused
-    };
-    const Case cases[] = {
+    const testing_support::SaveTextCase cases[] = {
         {"AreaCards[type=1,data=[[(r=1,s=1,f=0,i=1),],[],]]",
          "AreaCards[type=1,data=[[(r=1,s=1,f=0,i=1),],[],]]"},
         {"AreaCards[type=2,data=[[],[],]]", "AreaCards[type=2,data=[[],[],]]"},
@@ -74,16 +70,7 @@ TEST_F(AreaCardsTest, ReadsAndWritesSaveTexts) {
         {"type=1", std::nullopt},
         {"", std::nullopt},
     };
-    for (const Case& c : cases) {
-        AreaCards* area = AreaCards::fromSaveString(TString::create(c.text));
-        if (!c.written) {
-            EXPECT_EQ(area, nullptr) << c.text;
-            continue;
-        }
-        ASSERT_NE(area, nullptr) << c.text;
-        EXPECT_EQ(area->toSaveString()->getStdString(), *c.written) << c.text;
-    }
-    EXPECT_EQ(AreaCards::fromSaveString(nullptr), nullptr);
+    testing_support::expectSaveTextCases<AreaCards>(cases);
 }
 
 TEST_F(AreaCardsTest, ReadStockHoldsTheCards) {

@@ -1,8 +1,8 @@
 #include "Classes/GameModel/CardDeck.h"
 
-#include "Engine/Base/AutoreleasePool.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/LogCapture.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,7 @@ using testing_support::LogCapture;
 using vexlo::Card;
 using vexlo::CardDeck;
 
-class CardDeckTest : public ::testing::Test {
-protected:
-    ~CardDeckTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-};
+class CardDeckTest : public testing_support::PoolDrainingTest {};
 
 TEST_F(CardDeckTest, EveryLevelHoldsIdentifiers1To104FaceDownInOrder) {
     struct Case {

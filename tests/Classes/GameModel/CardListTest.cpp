@@ -4,6 +4,7 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/FixedRandomSequence.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,8 @@ using vexlo::CardList;
 using vexlo::TArray;
 using vexlo::TString;
 
-class CardListTest : public ::testing::Test {
+class CardListTest : public testing_support::PoolDrainingTest {
 protected:
-    ~CardListTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-
     // A list (duplicates allowed) of Spades whose identifiers are also their ranks.
     static CardList* spades(const std::vector<int>& ids) {
         CardList* list = CardList::create(true);

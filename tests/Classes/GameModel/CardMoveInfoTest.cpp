@@ -5,6 +5,9 @@
 #include "Engine/Base/AutoreleasePool.h"
 #include "Quillkit/Base/TString.h"
 
+#include "Support/PoolDrainingTest.h"
+#include "Support/SaveTextCases.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,10 +20,8 @@ using vexlo::CardList;
 using vexlo::CardMoveInfo;
 using vexlo::TString;
 
-class CardMoveInfoTest : public ::testing::Test {
+class CardMoveInfoTest : public testing_support::PoolDrainingTest {
 protected:
-    ~CardMoveInfoTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-
     static CardList* listOf(Card* card) {
         CardList* list = CardList::create(true);
         list->add(card);
@@ -64,11 +65,7 @@ TEST_F(CardMoveInfoTest, MoveText) {
 }
 
 TEST_F(CardMoveInfoTest, ReadsMoveTexts) {
-    struct Case {
-        const char* text;
-        std::optional<std::string> written; // none: refused
-    };
-    const Case cases[] = {
+    const testing_support::SaveTextCase cases[] = {
         // Null lists are written as nothing and read back as empty lists.
         {"[c=,sa=1,sp=0,ta=3,tp=4,coam=,ccam=,s=0,]", "[c=[],sa=1,sp=0,ta=3,tp=4,coam=[],ccam=[],s=0,]"},
         // Missing list keys give null lists.
@@ -87,17 +84,8 @@ TEST_F(CardMoveInfoTest, ReadsMoveTexts) {
         {"[]", std::nullopt},
         {"", std::nullopt},
     };
-    for (const Case& c : cases) {
-        CardMoveInfo* record = CardMoveInfo::fromSaveString(TString::create(c.text));
-        if (!c.written) {
-            EXPECT_EQ(record, nullptr) << c.text;
-            continue;
-        }
-        ASSERT_NE(record, nullptr) << c.text;
-        EXPECT_EQ(text(record->toSaveString()), *c.written) << c.text;
-        EXPECT_EQ(record->getMoveId(), vexlo::CardMoveNone);
-    }
-    EXPECT_EQ(CardMoveInfo::fromSaveString(nullptr), nullptr);
+    testing_support::expectSaveTextCases<CardMoveInfo>(
+        cases, [](CardMoveInfo* record) { EXPECT_EQ(record->getMoveId(), vexlo::CardMoveNone); });
 }
 
 TEST_F(CardMoveInfoTest, ReadRecordListsAreEmptyOrNull) {

@@ -7,6 +7,7 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/LogCapture.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,8 @@ using vexlo::CardMoveList;
 using vexlo::TArray;
 using vexlo::TString;
 
-class CardMoveListTest : public ::testing::Test {
+class CardMoveListTest : public testing_support::PoolDrainingTest {
 protected:
-    ~CardMoveListTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-
     // A move of one card from tableau pile `from` to pile `to`, with empty lists of turned cards (a null
     // list would read back as an empty one).
     static CardMoveInfo* move(int cardId, int from, int to) {

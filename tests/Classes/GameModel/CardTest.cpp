@@ -1,8 +1,9 @@
 #include "Classes/GameModel/Card.h"
 
-#include "Engine/Base/AutoreleasePool.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/LogCapture.h"
+#include "Support/PoolDrainingTest.h"
+#include "Support/SaveTextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,10 @@ vexlo::_suit suit(int value) {
     return static_cast<vexlo::_suit>(value);
 }
 
-class CardTest : public ::testing::Test {
-protected:
-    ~CardTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-};
+class CardTest : public testing_support::PoolDrainingTest {};
 
 TEST_F(CardTest, ReadsAndWritesSaveTexts) {
-    struct Case {
-        const char* text;
-        std::optional<std::string> written; // none: the reader refuses the text
-    };
-    const Case cases[] = {
+    const testing_support::SaveTextCase cases[] = {
         {"(r=13,s=4,f=1,i=104)", "(r=13,s=4,f=1,i=104)"},
         {"(s=2,r=1)", "(r=1,s=2,f=0,i=0)"},
         {"r=7,s=3,f=0,i=9", "(r=7,s=3,f=0,i=9)"},
@@ -58,16 +52,7 @@ TEST_F(CardTest, ReadsAndWritesSaveTexts) {
         {"()", std::nullopt},
         {"[r=1,s=1]", std::nullopt},
     };
-    for (const Case& c : cases) {
-        Card* card = Card::fromSaveString(TString::create(c.text));
-        if (!c.written) {
-            EXPECT_EQ(card, nullptr) << c.text;
-            continue;
-        }
-        ASSERT_NE(card, nullptr) << c.text;
-        EXPECT_EQ(card->toSaveString()->getStdString(), *c.written) << c.text;
-    }
-    EXPECT_EQ(Card::fromSaveString(nullptr), nullptr);
+    testing_support::expectSaveTextCases<Card>(cases);
 }
 
 TEST_F(CardTest, ReadCardHasTheFieldsOfItsText) {

@@ -109,6 +109,16 @@ TEST_F(ImageTest, BadInputIsRefusedWithALogLine) {
     huge[18] = 0x86;
     huge[19] = 0xa0;
 
+    // Within the side limit, but 25 million pixels in all.
+    std::vector<unsigned char> wide(png.begin(), png.end());
+    const unsigned char side5000[4] = {0, 0, 0x13, 0x88};
+    std::copy(side5000, side5000 + 4, wide.begin() + 16);
+    std::copy(side5000, side5000 + 4, wide.begin() + 20);
+    // A JPEG whose frame header, after an application segment, claims 60000 x 60000 pixels.
+    std::vector<unsigned char> hugeJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 'J',  'F',  0xFF, 0xC0,
+                                           0x00, 0x11, 0x08, 0xEA, 0x60, 0xEA, 0x60, 0x03, 0x01, 0x22,
+                                           0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
@@ -121,7 +131,10 @@ TEST_F(ImageTest, BadInputIsRefusedWithALogLine) {
          "Image: image data is neither PNG nor JPEG"},
         {"bmp", bmp, "Image: image data is neither PNG nor JPEG"},
         {"empty", {}, "Image: no image data to decode"},
-        {"huge", huge, "Image: image larger than 16384 pixels a side refused"},
+        {"huge", huge, "Image: image larger than 16384 pixels a side or 16777216 pixels in all refused"},
+        {"wide", wide, "Image: image larger than 16384 pixels a side or 16777216 pixels in all refused"},
+        {"huge jpeg", hugeJpeg,
+         "Image: image larger than 16384 pixels a side or 16777216 pixels in all refused"},
     };
     for (const Case& c : cases) {
         testing_support::LogCapture capture;

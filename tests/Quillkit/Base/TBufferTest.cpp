@@ -1,6 +1,6 @@
 #include "Quillkit/Base/TBuffer.h"
 
-#include "Engine/Base/AutoreleasePool.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,7 @@ std::vector<unsigned char> bytesOf(TBuffer* buffer) {
     return bytes;
 }
 
-class TBufferTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::AutoreleasePool::getCurrent().drain(); }
-};
+class TBufferTest : public testing_support::PoolDrainingTest {};
 
 TEST_F(TBufferTest, TypedAppendsWriteLittleEndianBytesBackToBack) {
     TBuffer* buffer = TBuffer::create(0);

@@ -7,6 +7,7 @@
 #include "Quillkit/Base/TString.h"
 #include "Support/FixedRandomSequence.h"
 #include "Support/LogCapture.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,7 @@ struct Matcher : Ref, vexlo::Comparable {
     int tag;
 };
 
-class TDataUtilsTest : public ::testing::Test {
-protected:
-    ~TDataUtilsTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-};
+class TDataUtilsTest : public testing_support::PoolDrainingTest {};
 
 TEST_F(TDataUtilsTest, KeyLookupTakesTheRestOfTheFirstMatchingItem) {
     TArray* list = items({nullptr, "a=1", "ab=2", "ab=3", "empty=", "pad= 4 "});

@@ -4,6 +4,7 @@
 #include "Engine/Base/Integer.h"
 #include "Quillkit/Base/StringUtils.h"
 #include "Quillkit/Base/TArray.h"
+#include "Support/PoolDrainingTest.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ std::vector<std::string> texts(const TArray* array) {
     return result;
 }
 
-class TStringTest : public ::testing::Test {
+class TStringTest : public testing_support::PoolDrainingTest {
 protected:
-    ~TStringTest() override { engine::AutoreleasePool::getCurrent().drain(); }
     static TString* s(const char* text) { return TString::create(text); }
 };
 

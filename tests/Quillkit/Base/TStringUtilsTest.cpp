@@ -1,9 +1,9 @@
 #include "Quillkit/Base/TStringUtils.h"
 
-#include "Engine/Base/AutoreleasePool.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/FixedRandomSequence.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,8 @@ std::vector<std::string> textsOf(const TArray* array) {
     return texts;
 }
 
-class TStringUtilsTest : public ::testing::Test {
+class TStringUtilsTest : public testing_support::PoolDrainingTest {
 protected:
-    ~TStringUtilsTest() override { engine::AutoreleasePool::getCurrent().drain(); }
     static TString* s(const char* text) { return TString::create(text); }
 };
 

@@ -7,6 +7,7 @@
 #include "Engine/Scene/Actions/MoveBy.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/HeadlessDirector.h"
+#include "Support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,7 @@ protected:
     ~TAutoScaleBgNodeTest() override { engine::AutoreleasePool::getCurrent().drain(); }
 
     static engine::SpriteFrame* frame(int side) {
-        std::vector<unsigned char> pixels(std::size_t(side * side) * 4, 255);
-        auto* texture = new engine::Texture2D();
-        texture->initWithData(pixels.data(), pixels.size(), engine::PixelFormat::RGBA8888, side, side,
-                              Size(float(side), float(side)));
-        texture->autorelease();
+        engine::Texture2D* texture = testing_support::makeSolidTexture(side, side, engine::Color4B::WHITE);
         return engine::SpriteFrame::createWithTexture(texture, Rect(0, 0, float(side), float(side)));
     }
 

@@ -3,8 +3,8 @@
 #include "Engine/Scene/LayerColor.h"
 #include "Support/GLTestContext.h"
 #include "Support/HeadlessDirector.h"
-#include "Support/NodeSnapshot.h"
 #include "Support/PixelMatchers.h"
+#include "Support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 using namespace vexlo;
 using engine::Color4B;
 using testing_support::NearColor;
-using Snapshot = testing_support::NodeSnapshot;
+using Snapshot = testing_support::RenderCapture;
 
 TEST(TClippingNodeTest, TheStencilFollowsTheContentSize) {
     testing_support::HeadlessDirector director;

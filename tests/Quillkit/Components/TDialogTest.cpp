@@ -475,8 +475,7 @@ TEST(TDialogRenderTest, AShownDialogIsDrawnAboveTheScene) {
     engine::ContextGLView* view = engine::ContextGLView::create("test", engine::Size(64, 64));
     view->setDesignResolutionSize(64, 64, engine::ResolutionPolicy::SHOW_ALL);
     engine::Director::getInstance()->setOpenGLView(view);
-    rig.delegate()->initRenderingConfig();
-    vexlo::TScene::setupRootLayer(ViewTestRig::overlay());
+    rig.delegate()->initRenderingConfig(); // the overlay, made at the first show, takes this size
     rig.scene()->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 64, 64));
 
     Log states;

@@ -1,7 +1,6 @@
 #include "Quillkit/Components/TNodeUtils.h"
 
 #include "Engine/Render/Label.h"
-#include "Engine/Render/LayerColorDrawing.h"
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
@@ -15,8 +14,8 @@
 #include "Quillkit/Components/TClippingNode.h"
 #include "Quillkit/Components/TLayerColor.h"
 #include "Support/GLTestContext.h"
-#include "Support/NodeSnapshot.h"
 #include "Support/PixelMatchers.h"
+#include "Support/RenderCapture.h"
 #include "Support/RenderingTestRig.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +32,7 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 using testing_support::NearColor;
-using testing_support::NodeSnapshot;
+using NodeSnapshot = testing_support::RenderCapture;
 
 const Color4B RED(255, 0, 0, 255);
 const Color4B GREEN(0, 255, 0, 255);
@@ -52,20 +51,12 @@ protected:
         return node;
     }
 
-    // A frame of w × h whose top row is `top` and the other rows `rest`.
-    static engine::SpriteFrame* frame(int width, int height, Color4B top, Color4B rest) {
-        std::vector<unsigned char> pixels;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const Color4B& c = y == 0 ? top : rest;
-                pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
-            }
-        }
-        auto* texture = new engine::Texture2D();
-        texture->initWithData(pixels.data(), pixels.size(), engine::PixelFormat::RGBA8888, width, height,
-                              Size(float(width), float(height)));
-        texture->autorelease();
-        return engine::SpriteFrame::createWithTexture(texture, Rect(0, 0, float(width), float(height)));
+    static engine::SpriteFrame* frameOf(engine::Texture2D* texture) {
+        return engine::SpriteFrame::createWithTexture(texture,
+                                                      Rect(engine::Vec2::ZERO, texture->getContentSize()));
+    }
+    static engine::SpriteFrame* solidFrame(int width, int height) {
+        return frameOf(testing_support::makeSolidTexture(width, height, RED));
     }
 
     testing_support::RenderingTestRig _rig{Size(600, 800)};
@@ -138,7 +129,7 @@ TEST_F(TNodeUtilsTest, TreeSearches) {
 }
 
 TEST_F(TNodeUtilsTest, FrameBackgroundsStretchOrCoverTheirSize) {
-    engine::SpriteFrame* square = frame(50, 50, RED, RED);
+    engine::SpriteFrame* square = solidFrame(50, 50);
     Node* plain = TNodeUtils::createBgNodeWithFrame(square, Size(100, 50), false, false);
     EXPECT_EQ(plain->getPosition(), Vec2(50, 25));
     EXPECT_EQ(plain->getScaleX(), 1.0f);
@@ -172,7 +163,7 @@ TEST_F(TNodeUtilsTest, AddedBackgroundsGoBehindEveryChild) {
     EXPECT_EQ(background->getAnchorPoint(), Vec2::ANCHOR_BOTTOM_LEFT);
     EXPECT_EQ(background->getPosition(), Vec2::ZERO);
 
-    Node* pattern = TNodeUtils::addNodeBgWithPattern(parent, frame(10, 10, RED, RED));
+    Node* pattern = TNodeUtils::addNodeBgWithPattern(parent, solidFrame(10, 10));
     ASSERT_NE(pattern, nullptr);
     EXPECT_EQ(pattern->getContentSize(), Size(80, 60));
     EXPECT_EQ(TNodeUtils::addNodeBgWithFrame(parent, nullptr, false, false), nullptr);
@@ -319,7 +310,6 @@ TEST_F(TNodeUtilsTest, CircleSpritesAreDiscs) {
 
 TEST_F(TNodeUtilsTest, NodeToSpriteShowsTheNodeUpright) {
     REQUIRE_GL_CONTEXT();
-    engine::LayerColorDrawing::install(); // the colour layers' pixels, before the first render
     Node* picture = node(Size(10, 20), Vec2(30, 30));
     picture->addChild(engine::LayerColor::create(RED, 10, 10));
     engine::LayerColor* top = engine::LayerColor::create(BLUE, 10, 10);
@@ -335,7 +325,8 @@ TEST_F(TNodeUtilsTest, NodeToSpriteShowsTheNodeUpright) {
 
 TEST_F(TNodeUtilsTest, ScaledFramesAreUpright) {
     REQUIRE_GL_CONTEXT();
-    engine::SpriteFrame* scaled = TNodeUtils::scaleFrame(frame(2, 2, RED, BLUE), 4.0f);
+    engine::SpriteFrame* scaled = TNodeUtils::scaleFrame(
+        frameOf(testing_support::makeTexture(2, 2, [](int, int y) { return y == 0 ? RED : BLUE; })), 4.0f);
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(scaled->getRect(), Rect(0, 0, 8, 8));
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(scaled);
@@ -347,7 +338,6 @@ TEST_F(TNodeUtilsTest, ScaledFramesAreUpright) {
 
 TEST_F(TNodeUtilsTest, CaptureScreenTakesTheRectangleOfTheRunningScene) {
     REQUIRE_GL_CONTEXT();
-    engine::LayerColorDrawing::install(); // the colour layers' pixels, before the first render
     engine::Scene* scene = _rig.director().runScene();
     engine::LayerColor* lower = engine::LayerColor::create(RED, 30, 20);
     lower->setPosition(10, 20);

@@ -6,6 +6,7 @@
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/Texture2D.h"
 #include "Support/HeadlessDirector.h"
+#include "Support/RenderCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,10 @@ class TRepeatViewTest : public ::testing::Test {
 protected:
     ~TRepeatViewTest() override { engine::AutoreleasePool::getCurrent().drain(); }
 
-    // A frame of w × h on a texture of its own.
+    // A frame of w × h (a side may be 0) on a texture of its own.
     static engine::SpriteFrame* frame(int width, int height) {
-        std::vector<unsigned char> pixels(std::size_t(std::max(width, 1) * std::max(height, 1)) * 4, 255);
-        auto* texture = new engine::Texture2D();
-        texture->initWithData(pixels.data(), pixels.size(), engine::PixelFormat::RGBA8888, std::max(width, 1),
-                              std::max(height, 1), engine::Size(float(width), float(height)));
-        texture->autorelease();
+        engine::Texture2D* texture = testing_support::makeSolidTexture(
+            std::max(width, 1), std::max(height, 1), engine::Color4B::WHITE);
         return engine::SpriteFrame::createWithTexture(texture,
                                                       engine::Rect(0, 0, float(width), float(height)));
     }

@@ -136,6 +136,16 @@ TEST_F(TSimpleDialogTest, CentreContentIsFittedIntoTheAvailableSpace) {
     }
 }
 
+TEST_F(TSimpleDialogTest, NullCentreContentIsAContractViolationThatChangesNothing) {
+    TSimpleDialog* dialog = dialogOfSize(300, 200);
+    engine::Node* kept = sizedNode(5, 5);
+    dialog->getCenterPanel()->addChild(kept);
+    testing_support::LogCapture capture;
+    dialog->setCenterPanelContent(nullptr, true, true, 0);
+    EXPECT_EQ(capture.lines().at(0), "Assert failed: TSimpleDialog::setCenterPanelContent() - Null content.");
+    EXPECT_EQ(kept->getParent(), dialog->getCenterPanel());
+}
+
 TEST_F(TSimpleDialogTest, TheVerticalAlignmentPutsTheContentAtTheTopCentreOrBottom) {
     struct Case {
         int alignment;

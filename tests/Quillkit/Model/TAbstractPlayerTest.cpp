@@ -5,6 +5,7 @@
 #include "Quillkit/Model/TComputerPlayer.h"
 #include "Quillkit/Model/THumanPlayer.h"
 #include "Support/LogCapture.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ using vexlo::TComputerPlayer;
 using vexlo::THumanPlayer;
 using vexlo::TString;
 
-class TAbstractPlayerTest : public ::testing::Test {
-protected:
-    ~TAbstractPlayerTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-};
+class TAbstractPlayerTest : public testing_support::PoolDrainingTest {};
 
 TEST_F(TAbstractPlayerTest, NewPlayerHasNoNameNoIdAndTheInitialScore) {
     THumanPlayer* player = new THumanPlayer();
