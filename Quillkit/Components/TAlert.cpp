@@ -11,7 +11,6 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TMutex.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
-#include "Quillkit/Base/TRetainGuard.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Components/Actions/TActionExecFn0.h"
 #include "Quillkit/Components/TAlertData.h"
@@ -97,13 +96,6 @@ TAlert::~TAlert() {
             forgetButtons(static_cast<TAlertData*>(element));
         }
     }
-    for (Notice& notice : _notices) {
-        notice.data->release();
-        if (notice.button) {
-            notice.button->release();
-        }
-    }
-    _notices.clear();
     _alertUI = nullptr;
     engine::releaseAndClear(_alertUINode);
     engine::releaseAndClear(_queue);
@@ -114,6 +106,7 @@ TAlert::~TAlert() {
 }
 
 bool TAlert::init() {
+    unscheduleHideTimer();
     if (_alertUINode) {
         retireView(_alertUI, _alertUINode);
         _alertUI = nullptr;
@@ -165,7 +158,8 @@ void TAlert::unlockQueue() {
     if (_lock) {
         _lock->unlock();
     }
-    TRetainGuard protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     for (Notice& notice : notices) {
         callAction(notice.data, notice.button, notice.state);
         notice.data->release();
@@ -191,7 +185,8 @@ void TAlert::notify(TAlertData* data, TButton* button, TAlertState state) {
 }
 
 void TAlert::callAction(TAlertData* data, TButton* button, TAlertState state) {
-    TRetainGuard protector(data);
+    data->retain();
+    TObjectAutoRelease protector(data);
     // A copy: the action may replace itself.
     if (TAlertData::ActionFunction action = data->getAction()) {
         action(data, button, state);
@@ -292,7 +287,8 @@ void TAlert::showAlert(TAlertData* data) {
     if (!data) {
         return;
     }
-    TRetainGuard protector(data);
+    data->retain();
+    TObjectAutoRelease protector(data);
     QueueLock lock(this);
     if (!data->getSettings()) {
         data->setSettings(createDefaultSettings());
@@ -403,7 +399,8 @@ void TAlert::doShowAlert() {
     if (!_alertUINode || !_currentAlert) {
         return; // the alert stays current and is shown once a view is set
     }
-    TRetainGuard protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     engine::Node* view = _alertUINode;
     view->setVisible(false);
     _alertUI->setAlertData(_currentAlert);
@@ -427,7 +424,8 @@ void TAlert::doShowAlert() {
 }
 
 void TAlert::onAlertShown() {
-    TRetainGuard protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     _state = TAlertStateShown;
     if (_alertUINode) {
         _alertUINode->stopAllActions();
@@ -450,7 +448,8 @@ void TAlert::hideAlertScheduler(float /*elapsedSeconds*/) {
     if (!_alertUINode || !_currentAlert) {
         return;
     }
-    TRetainGuard protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     _alertUINode->stopAllActions();
     _state = TAlertStateHiding;
     _alertUINode->runAction(actionAnimationOut());
@@ -458,7 +457,8 @@ void TAlert::hideAlertScheduler(float /*elapsedSeconds*/) {
 }
 
 void TAlert::onAlertHidden() {
-    TRetainGuard protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     TAlertData* hidden = nullptr;
     {
         QueueLock lock(this);
@@ -634,9 +634,11 @@ void TAlert::onButtonClick(TButton* button) {
     if (!isCurrentButton(button)) {
         return;
     }
-    TRetainGuard protector(this);
+    retain();
+    TObjectAutoRelease protector(this);
     TAlertData* data = _currentAlert;
-    TRetainGuard keep(data);
+    data->retain();
+    TObjectAutoRelease keep(data);
     notify(data, button, TAlertStateHidden);
     data->setAction(nullptr);
     doHideAlert();
@@ -699,9 +701,11 @@ bool TAlert::onTouchEnded(engine::Touch* touch) {
     }
     const bool claimed = _touchClaimed;
     if (!_touchMoved) {
-        TRetainGuard protector(this);
+        retain();
+        TObjectAutoRelease protector(this);
         TAlertData* data = _currentAlert;
-        TRetainGuard keep(data);
+        data->retain();
+        TObjectAutoRelease keep(data);
         const TAlertCloseMode mode = settingsOf(data)->getCloseMode();
         const bool inside = _alertUI && _alertUI->contentAreaContainsPoint(touch->getLocation());
         if (inside && closesOnTapInside(mode)) {

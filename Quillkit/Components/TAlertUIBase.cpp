@@ -3,7 +3,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Render/Label.h"
 #include "Quillkit/Base/TArray.h"
-#include "Quillkit/Base/TRetainGuard.h"
+#include "Quillkit/Base/TObjectAutoRelease.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TAlert.h"
 #include "Quillkit/Components/TAlertData.h"
@@ -16,7 +16,7 @@
 #include "Quillkit/Components/TNodeUtils.h"
 #include "Quillkit/Components/TRepeatView.h"
 #include "Quillkit/Components/TScrollView.h"
-#include "Quillkit/Input/TInputMgr.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 #include "Quillkit/Model/RenderingMetrics.h"
 
 #include <algorithm>
@@ -85,7 +85,8 @@ void TAlertUIBase::refresh() {
         return;
     }
     TAlertData* data = _alertData;
-    TRetainGuard keep(data);
+    data->retain();
+    TObjectAutoRelease keep(data);
     setAlertData(nullptr);
     setAlertData(data);
 }
@@ -137,7 +138,10 @@ engine::Node* TAlertUIBase::getBgNode() const {
 
 void TAlertUIBase::setBgNode(engine::Node* background) {
     // The node may be the background already in place, which the removal would release.
-    TRetainGuard keep(background);
+    if (background) {
+        background->retain();
+    }
+    TObjectAutoRelease keep(background);
     if (engine::Node* previous = getBgNode()) {
         removeChild(previous, true);
     }
@@ -369,15 +373,8 @@ bool TAlertUIBase::onGestureSwipe(TGestureSwipe* gesture) {
 }
 
 void TAlertUIBase::onEnter() {
-    TInputMgr* input = TInputMgr::getInstance();
-    // The overlay enters its children again whenever one is added: the registrations move to the newest
-    // place instead of doubling.
-    if (isRunning()) {
-        input->removeGestureHandler(this);
-        input->removeTouchHandler(this);
-    }
-    input->addTouchHandler(this);
-    input->addGestureHandler(this);
+    registerOnEnter(this, static_cast<TTouchHandler*>(this));
+    registerOnEnter(this, static_cast<TGestureHandler*>(this));
     TLayer::onEnter();
 }
 
@@ -387,9 +384,8 @@ void TAlertUIBase::onExit() {
         return;
     }
     TLayer::onExit();
-    TInputMgr* input = TInputMgr::getInstance();
-    input->removeGestureHandler(this);
-    input->removeTouchHandler(this);
+    removeOnExit(static_cast<TGestureHandler*>(this));
+    removeOnExit(static_cast<TTouchHandler*>(this));
 }
 
 } // namespace vexlo

@@ -5,6 +5,7 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TAlertSettings.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@ namespace {
 using vexlo::TAlertData;
 using vexlo::TString;
 
-class TAlertDataTest : public ::testing::Test {
-protected:
-    ~TAlertDataTest() override { engine::AutoreleasePool::getCurrent().drain(); }
-};
+using TAlertDataTest = testing_support::PoolDrainingTest;
 
 TEST_F(TAlertDataTest, ANewAlertHasItsTagAndMessageAndNothingElse) {
     TString* text = TString::create("Saved");

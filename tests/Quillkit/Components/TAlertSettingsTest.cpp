@@ -2,6 +2,7 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Quillkit/Base/TString.h"
+#include "Support/PoolDrainingTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@ namespace {
 using vexlo::TAlertSettings;
 using vexlo::TString;
 
-TEST(TAlertSettingsTest, AFreshRecordHoldsTheDefaults) {
+using TAlertSettingsTest = testing_support::PoolDrainingTest;
+
+TEST_F(TAlertSettingsTest, AFreshRecordHoldsTheDefaults) {
     TAlertSettings* settings = TAlertSettings::create();
     EXPECT_TRUE(settings->isInAnimated());
     EXPECT_TRUE(settings->isOutAnimated());
@@ -28,10 +31,9 @@ TEST(TAlertSettingsTest, AFreshRecordHoldsTheDefaults) {
     EXPECT_TRUE(settings->getFontName()->isEqualToString("SegoeUI"));
     EXPECT_FLOAT_EQ(settings->getFontSize(), 40.0f); // the scale factor of the default image set is 1
     EXPECT_EQ(settings->getFontColor(), engine::Color4B(255, 255, 255, 255));
-    engine::AutoreleasePool::getCurrent().drain();
 }
 
-TEST(TAlertSettingsTest, InitRestoresTheDefaultsWithANewFontName) {
+TEST_F(TAlertSettingsTest, InitRestoresTheDefaultsWithANewFontName) {
     TAlertSettings* settings = TAlertSettings::create();
     TString* name = TString::create("CardCharacters");
     name->retain();
@@ -47,7 +49,7 @@ TEST(TAlertSettingsTest, InitRestoresTheDefaultsWithANewFontName) {
     name->release();
 }
 
-TEST(TAlertSettingsTest, ACopySharesTheFontNameAndIsIndependentOtherwise) {
+TEST_F(TAlertSettingsTest, ACopySharesTheFontNameAndIsIndependentOtherwise) {
     TAlertSettings* settings = TAlertSettings::create();
     TString* name = TString::create("SegoeUI-Semibold");
     settings->setFontName(name);
@@ -90,7 +92,6 @@ TEST(TAlertSettingsTest, ACopySharesTheFontNameAndIsIndependentOtherwise) {
     EXPECT_EQ(settings->getPriority(), 8);
     EXPECT_EQ(settings->getFontName(), name);
     EXPECT_EQ(settings->getCustomPosition(), engine::Vec2(10, 20));
-    engine::AutoreleasePool::getCurrent().drain();
 }
 
 } // namespace

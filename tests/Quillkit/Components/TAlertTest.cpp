@@ -719,8 +719,7 @@ TEST(TAlertRenderTest, AShownAlertIsDrawnAboveTheScene) {
     engine::ContextGLView* glView = engine::ContextGLView::create("test", engine::Size(64, 64));
     glView->setDesignResolutionSize(64, 64, engine::ResolutionPolicy::SHOW_ALL);
     engine::Director::getInstance()->setOpenGLView(glView);
-    rig.delegate()->initRenderingConfig();
-    vexlo::TScene::setupRootLayer(ViewTestRig::overlay());
+    rig.delegate()->initRenderingConfig(); // the overlay, made at the first show, takes this size
     rig.scene()->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 64, 64));
 
     vexlo::TQuickAlert* alert = rig.quickAlert();
