@@ -1,0 +1,86 @@
+#include "Engine/Render/GLContext.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Render/Renderer.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string* error) {
+    auto fail = [&](const std::string& reason) -> std::unique_ptr<GLContext> {
+        if (error) {
+            *error = reason;
+        }
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail(std::string("no video system: ") + SDL_GetError());
+    }
+    std::unique_ptr<GLContext> context(new GLContext());
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    context->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+    if (!context->_window) {
+        std::string reason = std::string("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(reason);
+    }
+    context->_context = SDL_GL_CreateContext(context->_window);
+    if (!context->_context) {
+        return fail(std::string("no GLES2 context: ") + SDL_GetError());
+    }
+    if (SDL_GL_MakeCurrent(context->_window, context->_context) != 0) {
+        return fail(std::string("the GLES2 context cannot be made current: ") + SDL_GetError());
+    }
+    if (!Renderer::installGLES2()) {
+        return fail("the GLES2 renderer cannot run on this context");
+    }
+    return context;
+}
+
+GLContext::~GLContext() {
+    if (_context) {
+        Renderer::installNull();
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    }
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+Size GLContext::getDrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return Size(float(width), float(height));
+}
+
+void GLContext::swapBuffers() {
+    Renderer::getInstance()->flush();
+    SDL_GL_SwapWindow(_window);
+}
+
+void GLContext::setSwapInterval(int interval) {
+    if (SDL_GL_SetSwapInterval(interval) != 0) {
+        log("GLContext: swap interval %d not available: %s", interval, SDL_GetError());
+    }
+}
+
+} // namespace engine

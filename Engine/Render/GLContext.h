@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Base/Size.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// An SDL window with a GLES2 context current on the calling thread and the GLES2 renderer installed on
+// it. The Host makes a visible one; render tests make a hidden one (with SDL_VIDEODRIVER=offscreen there is
+// no display at all). Destroying it returns the engine to the null renderer first.
+class GLContext {
+public:
+    struct Options {
+        std::string title = "engine";
+        int width = 64;
+        int height = 64;
+        bool visible = false;
+        bool resizable = false;
+        int redBits = 8;
+        int greenBits = 8;
+        int blueBits = 8;
+        int alphaBits = 8;
+        int depthBits = 24;
+        int stencilBits = 8;
+    };
+
+    // Null, with the reason in `error`, when the video system, the window or the context cannot be made.
+    static std::unique_ptr<GLContext> create(const Options& options, std::string* error = nullptr);
+    ~GLContext();
+    GLContext(const GLContext&) = delete;
+    GLContext& operator=(const GLContext&) = delete;
+
+    SDL_Window* getWindow() const { return _window; }
+    // The size of the window's framebuffer in pixels.
+    Size getDrawableSize() const;
+    void swapBuffers();
+    // Synchronises presentation with the display refresh when possible.
+    void setSwapInterval(int interval);
+
+private:
+    GLContext() = default;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+} // namespace engine

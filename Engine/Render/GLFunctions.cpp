@@ -1,0 +1,35 @@
+#include "Engine/Render/GLFunctions.h"
+
+#include "Engine/Base/Log.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+GLFunctions& loadedFunctions() {
+    static GLFunctions functions;
+    return functions;
+}
+
+} // namespace
+
+bool GLFunctions::load() {
+#define ENGINE_GL_LOAD(type, name)                                                                           \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                                        \
+    if (!name) {                                                                                             \
+        log("GLES2Renderer: the GL entry point gl%s is missing", #name);                                     \
+        return false;                                                                                        \
+    }
+    ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
+#undef ENGINE_GL_LOAD
+    loadedFunctions() = *this;
+    return true;
+}
+
+const GLFunctions& gl() {
+    return loadedFunctions();
+}
+
+} // namespace engine

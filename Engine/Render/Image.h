@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Base/Color.h"
+#include "Engine/Base/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decoded pixels in main memory: always 8-bit RGBA, four bytes a pixel, rows top first. PNG and JPEG are
+// recognised by their content, not by the file name.
+class Image : public Ref {
+public:
+    Image() = default;
+
+    bool initWithImageData(const unsigned char* data, std::size_t length);
+    bool initWithImageFile(const std::string& path);
+    // Takes a copy of width × height RGBA pixels (rows top first).
+    bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
+                         bool premultipliedAlpha = false);
+
+    const unsigned char* getData() const { return _pixels.data(); }
+    unsigned char* getData() { return _pixels.data(); }
+    std::size_t getDataLen() const { return _pixels.size(); }
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    int getBytesPerPixel() const { return BYTES_PER_PIXEL; }
+    int getBitPerPixel() const { return BYTES_PER_PIXEL * 8; }
+    bool hasPremultipliedAlpha() const { return _premultipliedAlpha; }
+    bool hasAlpha() const { return true; }
+
+    // One pixel, (0, 0) at the top left; transparent black outside the image.
+    Color4B getPixel(int x, int y) const;
+
+    // Writes the image as PNG. False (with a log line) when the file cannot be written.
+    bool saveToFile(const std::string& path) const;
+
+    static constexpr int BYTES_PER_PIXEL = 4;
+    // Larger images are refused: they would not fit a texture anyway.
+    static constexpr int MAX_SIDE = 16384;
+
+private:
+    std::vector<unsigned char> _pixels;
+    int _width = 0;
+    int _height = 0;
+    bool _premultipliedAlpha = false;
+};
+
+} // namespace engine

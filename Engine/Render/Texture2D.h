@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Engine/Base/Ref.h"
+#include "Engine/Base/Size.h"
+#include "Engine/Render/RenderTypes.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image;
+struct FontDefinition;
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+// A 2D texture: pixels in a pixel format, the size in pixels and the content size in points. The pixels
+// are kept in main memory and go to the GPU when the texture is first drawn with a context, so textures
+// made headless (or before the window) work and draw later. Textures of render targets live on the GPU
+// only.
+class Texture2D : public Ref {
+public:
+    using PixelFormat = engine::PixelFormat;
+
+    Texture2D() = default;
+    ~Texture2D() override;
+
+    // The image's RGBA pixels, premultiplied by their alpha as the renderer blends them.
+    bool initWithImage(Image* image);
+    // length bytes of pixelsWide × pixelsHigh pixels in the format, rows in upload order; the content size
+    // in points may be smaller than the pixel size. The bytes are copied.
+    bool initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
+                      int pixelsHigh, const Size& contentSize);
+    // The text rendered with the font (white, alpha coverage) into a box of the given dimensions; a zero
+    // dimension takes the size of the text. False for an empty text or when nothing can be rendered.
+    bool initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                        const Size& dimensions = Size::ZERO,
+                        TextHAlignment hAlignment = TextHAlignment::CENTER,
+                        TextVAlignment vAlignment = TextVAlignment::TOP);
+    bool initWithString(const std::string& text, const FontDefinition& definition);
+    // A texture the GPU draws into (render textures); without a context it has a size and no pixels.
+    bool initAsRenderTarget(int pixelsWide, int pixelsHigh, PixelFormat format);
+
+    // Replaces the pixels (same size and format as before unless given anew) and uploads them at once when
+    // a context exists. This is the engine's texture-upload call for every format it knows, including A8
+    // and the packed 16-bit formats.
+    bool updateWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
+                        int pixelsHigh);
+
+    PixelFormat getPixelFormat() const { return _pixelFormat; }
+    int getPixelsWide() const { return _pixelsWide; }
+    int getPixelsHigh() const { return _pixelsHigh; }
+    const Size& getContentSize() const { return _contentSize; }
+    Size getContentSizeInPixels() const { return Size(float(_pixelsWide), float(_pixelsHigh)); }
+    bool hasPremultipliedAlpha() const { return _premultipliedAlpha; }
+    int getBitsPerPixelForFormat() const { return bytesPerPixelOf(_pixelFormat) * 8; }
+    // The pixels kept in main memory (empty for render targets).
+    const std::vector<unsigned char>& getPixelData() const { return _pixels; }
+
+    // Linear filtering (the default) or nearest-pixel sampling.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+    bool isAntiAliased() const { return _linearFilter; }
+
+    // The GL name, uploading the pixels first when that has not happened on the current context; 0 headless.
+    unsigned getName();
+
+    const std::string& getDescription() const { return _description; }
+
+private:
+    bool adoptPixels(std::vector<unsigned char> pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
+                     const Size& contentSize, bool premultipliedAlpha);
+    void releaseName();
+
+    std::vector<unsigned char> _pixels;
+    PixelFormat _pixelFormat = PixelFormat::AUTO;
+    int _pixelsWide = 0;
+    int _pixelsHigh = 0;
+    Size _contentSize;
+    bool _premultipliedAlpha = false;
+    bool _linearFilter = true;
+    bool _renderTarget = false;
+    unsigned _name = 0;
+    unsigned _contextGeneration = 0;
+    std::string _description;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Host/EventScript.h"
+#include "Host/HostOptions.h"
+
+#include <memory>
+
+namespace engine {
+class Application;
+class GLContext;
+} // namespace engine
+
+union SDL_Event;
+
+namespace host {
+
+class WindowGLView;
+
+// The desktop application shell: the SDL window and its GLES2 context behind the engine's platform view,
+// the event loop and the frame loop at the director's animation interval.
+//
+// The mouse is touch 0 and Escape the Back key; minimising the window sends the application to the
+// background and restoring it brings it back; closing the window sends it to the background (its save
+// point) and quits.
+class DesktopHost {
+public:
+    explicit DesktopHost(HostOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Runs the application until the window closes or the frame count is reached. The exit status:
+    // 0, or 1 when the window, the launch or the screenshot fails.
+    int run(engine::Application& application);
+
+private:
+    void handleEvent(const SDL_Event& event, engine::Application& application);
+    void feedScriptedEvents(engine::Application& application);
+    void touch(int phase, float windowX, float windowY);
+    void enterBackground(engine::Application& application);
+    void enterForeground(engine::Application& application);
+    WindowGLView* currentView() const;
+
+    HostOptions _options;
+    std::unique_ptr<engine::GLContext> _context;
+    EventScript _script;
+    bool _quit = false;
+    bool _background = false;
+    bool _mouseDown = false;
+    bool _screenshotFailed = false;
+    double _clockSeconds = 0.0;
+};
+
+} // namespace host

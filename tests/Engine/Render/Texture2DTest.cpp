@@ -1,0 +1,118 @@
+#include "Engine/Render/Texture2D.h"
+#include "Engine/Render/FontDefinition.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/Renderer.h"
+#include "Support/GLTestContext.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using engine::PixelFormat;
+using engine::Texture2D;
+
+TEST(Texture2DTest, FromImageKeepsSizesAndPremultipliesAlpha) {
+    const unsigned char pixels[] = {200, 100, 50, 128, 10, 20, 30, 255};
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels, sizeof(pixels), 2, 1));
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithImage(&image));
+    EXPECT_EQ(texture.getPixelsWide(), 2);
+    EXPECT_EQ(texture.getPixelsHigh(), 1);
+    EXPECT_EQ(texture.getContentSize(), engine::Size(2, 1));
+    EXPECT_EQ(texture.getPixelFormat(), PixelFormat::RGBA8888);
+    EXPECT_TRUE(texture.hasPremultipliedAlpha());
+    const std::vector<unsigned char> expected = {100, 50, 25, 128, 10, 20, 30, 255};
+    EXPECT_EQ(texture.getPixelData(), expected);
+}
+
+TEST(Texture2DTest, FromDataChecksFormatAndLength) {
+    struct Case {
+        PixelFormat format;
+        std::size_t length;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {PixelFormat::RGBA8888, 4 * 3 * 2, true},  {PixelFormat::RGBA8888, 4 * 3 * 2 - 1, false},
+        {PixelFormat::RGB565, 2 * 3 * 2, true},    {PixelFormat::RGBA4444, 2 * 3 * 2, true},
+        {PixelFormat::RGB5A1, 2 * 3 * 2, true},    {PixelFormat::A8, 3 * 2, true},
+        {PixelFormat::BGRA8888, 4 * 3 * 2, false}, {PixelFormat::AUTO, 4 * 3 * 2, false},
+    };
+    std::vector<unsigned char> bytes(64, 7);
+    for (const Case& c : cases) {
+        testing_support::LogCapture capture;
+        Texture2D texture;
+        bool accepted = texture.initWithData(bytes.data(), c.length, c.format, 3, 2, engine::Size(3, 2));
+        EXPECT_EQ(accepted, c.accepted) << static_cast<int>(c.format) << " " << c.length;
+        if (accepted) {
+            EXPECT_EQ(texture.getPixelData().size(), c.length);
+            EXPECT_EQ(texture.getBitsPerPixelForFormat(), int(c.length / 6) * 8);
+        } else {
+            EXPECT_FALSE(capture.lines().empty());
+        }
+    }
+}
+
+TEST(Texture2DTest, ContentSizeMayBeSmallerThanThePixels) {
+    std::vector<unsigned char> bytes(8 * 4 * 4, 0);
+    Texture2D texture;
+    ASSERT_TRUE(
+        texture.initWithData(bytes.data(), bytes.size(), PixelFormat::RGBA8888, 8, 4, engine::Size(5, 3)));
+    EXPECT_EQ(texture.getContentSize(), engine::Size(5, 3));
+    EXPECT_EQ(texture.getContentSizeInPixels(), engine::Size(8, 4));
+}
+
+TEST(Texture2DTest, HeadlessTextureHasNoNameAndKeepsItsPixels) {
+    engine::Renderer::installNull();
+    std::vector<unsigned char> bytes(16, 255);
+    Texture2D texture;
+    ASSERT_TRUE(
+        texture.initWithData(bytes.data(), bytes.size(), PixelFormat::RGBA8888, 2, 2, engine::Size(2, 2)));
+    EXPECT_EQ(texture.getName(), 0u);
+    std::vector<unsigned char> other(4, 9);
+    EXPECT_TRUE(texture.updateWithData(other.data(), other.size(), PixelFormat::A8, 2, 2));
+    EXPECT_EQ(texture.getPixelFormat(), PixelFormat::A8);
+    EXPECT_EQ(texture.getPixelData(), other);
+}
+
+TEST(Texture2DTest, FromTextHasTheMeasuredSizeAndRefusesEmptyText) {
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithString("Hello", "SegoeUI.ttf", 24));
+    EXPECT_GT(texture.getPixelsWide(), 30);
+    EXPECT_GT(texture.getPixelsHigh(), 20);
+    EXPECT_TRUE(texture.hasPremultipliedAlpha());
+
+    Texture2D boxed;
+    ASSERT_TRUE(boxed.initWithString("Hi", "SegoeUI.ttf", 24, engine::Size(100, 60),
+                                     engine::TextHAlignment::RIGHT, engine::TextVAlignment::BOTTOM));
+    EXPECT_EQ(boxed.getContentSize(), engine::Size(100, 60));
+
+    engine::FontDefinition definition;
+    definition.fontName = "SegoeUI-Semibold.ttf";
+    definition.fontSize = 20;
+    Texture2D defined;
+    EXPECT_TRUE(defined.initWithString("Menu", definition));
+
+    Texture2D empty;
+    EXPECT_FALSE(empty.initWithString("", "SegoeUI.ttf", 24));
+}
+
+TEST(Texture2DTest, UploadsOnFirstUseWithAContext) {
+    REQUIRE_GL_CONTEXT();
+    const unsigned short rgb565[4] = {0xf800, 0x07e0, 0x001f, 0xffff};
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithData(rgb565, sizeof(rgb565), PixelFormat::RGB565, 2, 2, engine::Size(2, 2)));
+    unsigned name = texture.getName();
+    EXPECT_NE(name, 0u);
+    EXPECT_EQ(texture.getName(), name);
+    const unsigned short rgba4444[4] = {0xf00f, 0x0f0f, 0x00ff, 0xffff};
+    EXPECT_TRUE(texture.updateWithData(rgba4444, sizeof(rgba4444), PixelFormat::RGBA4444, 2, 2));
+    const unsigned char alpha[4] = {0, 64, 128, 255};
+    EXPECT_TRUE(texture.updateWithData(alpha, sizeof(alpha), PixelFormat::A8, 2, 2));
+    EXPECT_EQ(texture.getName(), name);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "Host/DesktopHost.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Events/EventDispatcher.h"
+#include "Engine/Scene/Events/EventListenerKeyboard.h"
+#include "Engine/Scene/Events/EventListenerTouchOneByOne.h"
+#include "Engine/Scene/Events/Touch.h"
+#include "Engine/Scene/GLView.h"
+#include "Engine/Scene/Scene.h"
+#include "Host/ShowcaseApplication.h"
+#include "Support/GLTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Records what reaches the application and its scene.
+class RecordingApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director* director = engine::Director::getInstance();
+        if (!director->getOpenGLView()) {
+            director->setOpenGLView(engine::GLView::createWithTitle("Recording"));
+        }
+        engine::Scene* scene = engine::Scene::create();
+        auto* touches = engine::EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+            began.push_back(touch->getLocation());
+            ids.insert(touch->getID());
+            return true;
+        };
+        touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+            ended.push_back(touch->getLocation());
+        };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, scene);
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
+            released.push_back(code);
+        };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+        director->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { ++backgrounded; }
+
+    std::vector<engine::Vec2> began;
+    std::vector<engine::Vec2> ended;
+    std::set<int> ids;
+    std::vector<engine::EventKeyboard::KeyCode> released;
+    int backgrounded = 0;
+};
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  (std::string("desktop-host-test-") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    std::string file(const std::string& name, const std::string& contents = "") {
+        std::string path = (_folder / name).string();
+        if (!contents.empty()) {
+            std::ofstream(path) << contents;
+        }
+        return path;
+    }
+
+    std::filesystem::path _folder;
+};
+
+TEST_F(DesktopHostTest, TheShowcaseScreenshotIsAPictureOfTheWindow) {
+    REQUIRE_GL_CONTEXT();
+    engine::Renderer::installNull(); // the host makes its own window and context
+    host::HostOptions options;
+    options.windowWidth = 270;
+    options.windowHeight = 480;
+    options.screenshotPath = file("shot.png");
+    options.frames = 2;
+    host::ShowcaseApplication application;
+    {
+        host::DesktopHost desktop(options);
+        ASSERT_EQ(desktop.run(application), 0);
+    }
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(options.screenshotPath));
+    EXPECT_EQ(image.getWidth(), 270);
+    EXPECT_EQ(image.getHeight(), 480);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < image.getHeight(); y += 7) {
+        for (int x = 0; x < image.getWidth(); x += 7) {
+            engine::Color4B pixel = image.getPixel(x, y);
+            colours.insert(std::uint32_t(pixel.r) << 16 | std::uint32_t(pixel.g) << 8 | pixel.b);
+        }
+    }
+    EXPECT_GT(colours.size(), 20u); // a scene, not a cleared window
+}
+
+TEST_F(DesktopHostTest, ScriptedInputArrivesAsTouchZeroAndTheBackKey) {
+    REQUIRE_GL_CONTEXT();
+    engine::Renderer::installNull();
+    host::HostOptions options;
+    options.windowWidth = 200;
+    options.windowHeight = 400;
+    options.eventsPath = file("events.txt", "0.0 down 10 20\n0.05 up 30 40\n0.1 key back\n0.2 quit\n");
+    options.dataDirectory = (_folder / "data").string();
+    RecordingApplication application;
+    {
+        host::DesktopHost desktop(options);
+        ASSERT_EQ(desktop.run(application), 0);
+    }
+    ASSERT_EQ(application.began.size(), 1u);
+    // Window pixels run down from the top; world points run up from the bottom.
+    EXPECT_EQ(application.began[0], engine::Vec2(10, 380));
+    ASSERT_EQ(application.ended.size(), 1u);
+    EXPECT_EQ(application.ended[0], engine::Vec2(30, 360));
+    EXPECT_EQ(application.ids, std::set<int>{0});
+    ASSERT_EQ(application.released.size(), 1u);
+    EXPECT_EQ(application.released[0], engine::EventKeyboard::KeyCode::KEY_BACK);
+    // Quitting goes through the background save once.
+    EXPECT_EQ(application.backgrounded, 1);
+    EXPECT_STREQ(std::getenv("QUILLKIT_DATA_DIR"), options.dataDirectory.c_str());
+}
+
+TEST_F(DesktopHostTest, AMissingEventScriptStopsTheStart) {
+    host::HostOptions options;
+    options.eventsPath = file("absent.txt");
+    RecordingApplication application;
+    host::DesktopHost desktop(options);
+    EXPECT_EQ(desktop.run(application), 1);
+    EXPECT_TRUE(application.began.empty());
+}
+
+} // namespace

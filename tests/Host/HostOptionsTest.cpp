@@ -1,0 +1,58 @@
+#include "Host/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using host::HostOptions;
+
+bool parse(std::vector<const char*> arguments, HostOptions& options, std::string& error) {
+    return HostOptions::parse(int(arguments.size()), arguments.data(), options, error);
+}
+
+TEST(HostOptionsTest, DefaultsToAPortraitWindowThatRunsUntilClosed) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({}, options, error));
+    EXPECT_LT(options.windowWidth, options.windowHeight);
+    EXPECT_EQ(options.frames, 0);
+    EXPECT_FALSE(options.usesFixedTimeStep());
+}
+
+TEST(HostOptionsTest, ReadsEveryOption) {
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--data-dir", "/tmp/d", "--window", "360x640", "--screenshot", "out.png", "--frames",
+                       "5", "--events", "script.txt"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.dataDirectory, "/tmp/d");
+    EXPECT_EQ(options.windowWidth, 360);
+    EXPECT_EQ(options.windowHeight, 640);
+    EXPECT_EQ(options.screenshotPath, "out.png");
+    EXPECT_EQ(options.frames, 5);
+    EXPECT_EQ(options.eventsPath, "script.txt");
+    EXPECT_TRUE(options.usesFixedTimeStep());
+
+    HostOptions shot;
+    ASSERT_TRUE(parse({"--screenshot", "a.png"}, shot, error));
+    EXPECT_EQ(shot.frames, 1);
+}
+
+TEST(HostOptionsTest, RefusesWhatItDoesNotUnderstand) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--window", "360"}, {"--window", "10x10"}, {"--window", "360x640x2"}, {"--window", "axb"},
+        {"--frames", "0"},   {"--frames", "-3"},    {"--frames", "12abc"},     {"--frames"},
+        {"--data-dir", ""},  {"--bogus"},           {"--screenshot"},
+    };
+    for (const auto& arguments : bad) {
+        HostOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(arguments, options, error)) << arguments[0];
+        EXPECT_FALSE(error.empty()) << arguments[0];
+    }
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+# Runs the desktop program for a few frames offscreen and checks that its screenshot is a PNG with content.
+# Called by CTest with -DPROGRAM=<tresko> -DOUTPUT=<png file>.
+file(REMOVE "${OUTPUT}")
+execute_process(COMMAND "${PROGRAM}" --window 270x480 --screenshot "${OUTPUT}" --frames 3
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 AND output MATCHES "tresko: no window")
+    # No GL context can be made here (no GPU, no Mesa): reported as skipped, like the render tests.
+    message(STATUS "no GL context: ${output}")
+    return()
+endif()
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "tresko --screenshot failed (${result}): ${output}")
+endif()
+if(NOT EXISTS "${OUTPUT}")
+    message(FATAL_ERROR "tresko --screenshot wrote no file")
+endif()
+file(SIZE "${OUTPUT}" size)
+file(READ "${OUTPUT}" signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "the screenshot is not a PNG file (starts ${signature})")
+endif()
+if(size LESS 2000)
+    message(FATAL_ERROR "the screenshot is only ${size} bytes: an empty window?")
+endif()
+message(STATUS "screenshot of ${size} bytes")
