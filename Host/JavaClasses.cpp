@@ -1,6 +1,7 @@
 #include "Host/JavaClasses.h"
 
 #include "Host/CryptoUtil.h"
+#include "Host/GoogleAnalyticsHelper.h"
 #include "Host/NetworkUtil.h"
 
 namespace host {
@@ -10,6 +11,11 @@ void registerJavaClasses(const JavaClassesConfiguration& configuration) {
     SystemUtil::registerClass();
     NetworkUtil::registerClass();
     CryptoUtil::registerClass();
+    GoogleAnalyticsHelper::registerClass();
+    UtilityHelper::configure(configuration.utility);
+    UtilityHelper::registerClass();
+    GameServices::configure(configuration.gameServices);
+    GameServices::registerMethods();
 }
 
 } // namespace host

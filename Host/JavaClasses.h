@@ -1,15 +1,20 @@
 #pragma once
 
+#include "Host/GameServices.h"
 #include "Host/SystemUtil.h"
+#include "Host/UtilityHelper.h"
 
 namespace host {
 
 struct JavaClassesConfiguration {
-    SystemUtil::Configuration system;
+    SystemUtil::Configuration system{};
+    UtilityHelper::Configuration utility{};
+    GameServices::Configuration gameServices{};
 };
 
 // Registers the desktop's Java-side classes with the engine's static-method bridge; the Host calls it
-// at start-up, before the system looks any class up. Registering again replaces the classes.
+// at start-up, before the system looks any class up. Registering again replaces the classes. The
+// advertising classes are left out: without them the system shows no advertisements.
 void registerJavaClasses(const JavaClassesConfiguration& configuration = {});
 
 } // namespace host

@@ -25,6 +25,7 @@ public:
         gameMgr->autorelease();
         return gameMgr;
     }
+    int getStage() override { return 0; }
 };
 
 // The smallest complete delegate; it records the hooks that init calls.

@@ -1,0 +1,10 @@
+#include "Quillkit/App/TGameKitBase.h"
+
+namespace vexlo {
+
+bool TGameKitBase::init() {
+    _delegate = nullptr;
+    return true;
+}
+
+} // namespace vexlo
