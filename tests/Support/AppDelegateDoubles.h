@@ -140,7 +140,9 @@ public:
         _journal.push_back("mgr:onAppEnterBackground " + directorState());
         FakeGameMgr::onAppEnterBackground();
     }
-    void onAppEnterForeground() override { _journal.push_back("mgr:onAppEnterForeground " + directorState()); }
+    void onAppEnterForeground() override {
+        _journal.push_back("mgr:onAppEnterForeground " + directorState());
+    }
     void onKeyPressed(vexlo::TKeyboardEvent* event) override {
         _journal.push_back("mgr:onKeyPressed " + std::to_string(static_cast<int>(event->getKeyCode())));
     }
@@ -170,7 +172,9 @@ public:
     bool autoRotation = false;
     // The classic game's manager once initGameMgrs has run (held by the delegate's table).
     LifecycleGameMgr* classicGameMgr = nullptr;
-    vexlo::TSettingsDelegate* settingsDelegate() const { return vexlo::TSettings::getInstance()->getDelegate(); }
+    vexlo::TSettingsDelegate* settingsDelegate() const {
+        return vexlo::TSettings::getInstance()->getDelegate();
+    }
     using TAppDelegate::resetAppConfigAttemptCount;
 
     bool init() override {

@@ -2,9 +2,9 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Scene/GLView.h"
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/InputInjector.h"
+#include "Engine/Scene/GLView.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Input/TKeyboardEvent.h"
 #include "Quillkit/Model/TGameMgr.h"
