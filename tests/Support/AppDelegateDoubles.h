@@ -5,6 +5,8 @@
 // test reads the order of a whole start-up or life-cycle step. Header-only: the support library does not
 // link the framework.
 
+#include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,11 @@ public:
     vexlo::TSettingsDelegate* settingsDelegate() const {
         return vexlo::TSettings::getInstance()->getDelegate();
     }
+    // Takes the place of the game's remote configuration (switched off) when set.
+    std::optional<vexlo::_app_config> remoteConfig;
+    // Runs of the remote configuration's background body, on any thread.
+    std::atomic<int> appConfigFetches{0};
+    using TAppDelegate::getAppConfigAttemptCount;
     using TAppDelegate::resetAppConfigAttemptCount;
 
     bool init() override {
@@ -225,6 +232,13 @@ public:
         _appConfig.enabled = false;
         _appConfig.urls = {"unknown", "unknown"};
         _appConfig.reserved3 = false;
+        if (remoteConfig) {
+            _appConfig = *remoteConfig;
+        }
+    }
+    void doGetAppConfigAsync() override {
+        ++appConfigFetches;
+        TAppDelegate::doGetAppConfigAsync();
     }
     void initInputConfig() override {
         note("initInputConfig");
