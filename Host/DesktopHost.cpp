@@ -1,6 +1,7 @@
 #include "Host/DesktopHost.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Render/GLContext.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Application.h"
@@ -8,7 +9,6 @@
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
-#include "Host/DataDirectory.h"
 #include "Host/WindowGLView.h"
 
 #include <SDL.h>
@@ -29,10 +29,11 @@ constexpr const char* DEFAULT_TITLE = "Tresko";
 DesktopHost::DesktopHost(HostOptions options) : _options(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
-    // The view draws on the window: it goes before the context does.
+    // The view draws on the window: it goes first. The window then only disappears; its context stays
+    // until the process ends (see GLContext::keepUntilExit).
     engine::GLView::setFactory({});
     engine::Director::getInstance()->setOpenGLView(nullptr);
-    _context.reset();
+    engine::GLContext::keepUntilExit(std::move(_context));
 }
 
 WindowGLView* DesktopHost::currentView() const {
@@ -41,7 +42,7 @@ WindowGLView* DesktopHost::currentView() const {
 
 int DesktopHost::run(engine::Application& application) {
     if (!_options.dataDirectory.empty()) {
-        applyDataDirectory(_options.dataDirectory);
+        engine::DataFolder::setOverride(_options.dataDirectory);
     }
     if (!_options.eventsPath.empty() && !_script.loadFile(_options.eventsPath)) {
         std::fprintf(stderr, "tresko: cannot read the event script %s\n", _options.eventsPath.c_str());
@@ -49,19 +50,13 @@ int DesktopHost::run(engine::Application& application) {
     }
 
     application.initGLContextAttrs();
-    engine::GLContextAttributes attributes = engine::GLView::getGLContextAttrs();
     engine::GLContext::Options window;
     window.title = DEFAULT_TITLE;
     window.width = _options.windowWidth;
     window.height = _options.windowHeight;
     window.visible = _options.screenshotPath.empty();
     window.resizable = true;
-    window.redBits = attributes.redBits;
-    window.greenBits = attributes.greenBits;
-    window.blueBits = attributes.blueBits;
-    window.alphaBits = attributes.alphaBits;
-    window.depthBits = attributes.depthBits;
-    window.stencilBits = attributes.stencilBits;
+    window.attributes = engine::GLView::getGLContextAttrs();
     std::string error;
     _context = engine::GLContext::create(window, &error);
     if (!_context) {
@@ -162,6 +157,14 @@ void DesktopHost::touch(int phase, float windowX, float windowY) {
     }
 }
 
+void DesktopHost::cancelMouseTouch() {
+    if (_mouseDown) {
+        _mouseDown = false;
+        SDL_CaptureMouse(SDL_FALSE);
+        engine::InputInjector::cancelAllTouches();
+    }
+}
+
 void DesktopHost::enterBackground(engine::Application& application) {
     if (!_background) {
         _background = true;
@@ -184,6 +187,8 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
             _mouseDown = true;
+            // A drag that leaves the window still ends where the button comes up.
+            SDL_CaptureMouse(SDL_TRUE);
             touch(TOUCH_BEGAN, float(event.button.x), float(event.button.y));
         }
         break;
@@ -195,6 +200,7 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
             _mouseDown = false;
+            SDL_CaptureMouse(SDL_FALSE);
             touch(TOUCH_ENDED, float(event.button.x), float(event.button.y));
         }
         break;
@@ -211,11 +217,11 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (_mouseDown) {
-                _mouseDown = false;
-                engine::InputInjector::cancelAllTouches();
-            }
+            cancelMouseTouch();
             enterBackground(application);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelMouseTouch();
             break;
         case SDL_WINDOWEVENT_RESTORED:
             enterForeground(application);

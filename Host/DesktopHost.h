@@ -37,6 +37,7 @@ private:
     void handleEvent(const SDL_Event& event, engine::Application& application);
     void feedScriptedEvents(engine::Application& application);
     void touch(int phase, float windowX, float windowY);
+    void cancelMouseTouch();
     void enterBackground(engine::Application& application);
     void enterForeground(engine::Application& application);
     WindowGLView* currentView() const;

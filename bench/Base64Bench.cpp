@@ -1,6 +1,8 @@
 // Base64 of 1 MiB through the framework's codec and through OpenSSL's block functions, in the same run;
 // prints the time ratios at the end.
 #include <benchmark/benchmark.h>
+
+#include "bench/Support/RatioReporter.h"
 #include <cstdio>
 #include <map>
 #include <openssl/evp.h>
@@ -80,34 +82,6 @@ void opensslDecode(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
 }
 
-// Remembers each run's time per iteration so that the pairs can be compared at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                _nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const {
-        std::printf("\nTCryptoUtils time / OpenSSL EVP block time for 1 MiB (lower is better):\n");
-        for (const char* operation : {"Encode", "Decode"}) {
-            auto framework = _nanoseconds.find(std::string("TCryptoUtils/") + operation);
-            auto openssl = _nanoseconds.find(std::string("OpenSSL/") + operation);
-            if (framework == _nanoseconds.end() || openssl == _nanoseconds.end() || openssl->second <= 0) {
-                continue;
-            }
-            std::printf("  %-8s %6.2f\n", operation, framework->second / openssl->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> _nanoseconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,10 +89,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("OpenSSL/Encode", &opensslEncode);
     benchmark::RegisterBenchmark("TCryptoUtils/Decode", &frameworkDecode);
     benchmark::RegisterBenchmark("OpenSSL/Decode", &opensslDecode);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWithRatios(
+        argc, argv, "TCryptoUtils time / OpenSSL EVP block time for 1 MiB (lower is better):",
+        {{"TCryptoUtils/Encode", "OpenSSL/Encode"}, {"TCryptoUtils/Decode", "OpenSSL/Decode"}});
 }

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Support/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -194,50 +196,17 @@ BENCHMARK(BM_Format_TString);
 BENCHMARK(BM_Format_Snprintf);
 BENCHMARK(BM_StringSplit_Bracketed100kB);
 
-// Prints as usual and keeps every result's time per iteration for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            _times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-    }
-
-    void printRatios() const {
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_Append_TArray/16", "BM_Append_Vector/16"},
-            {"BM_Append_TArray/1024", "BM_Append_Vector/1024"},
-            {"BM_Iterate_TArray/1024", "BM_Iterate_Vector/1024"},
-            {"BM_IterateRange_TArray/1024", "BM_Iterate_Vector/1024"},
-            {"BM_Remove_TArray/1024", "BM_Remove_Vector/1024"},
-            {"BM_Format_TString", "BM_Format_Snprintf"},
-        };
-        std::printf("\n%-28s %-26s %8s\n", "ours", "baseline", "ratio");
-        for (const auto& [ours, baseline] : pairs) {
-            auto a = _times.find(ours);
-            auto b = _times.find(baseline);
-            if (a == _times.end() || b == _times.end() || b->second <= 0.0) {
-                continue;
-            }
-            std::printf("%-28s %-26s %8.2f\n", ours, baseline, a->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> _times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWithRatios(argc, argv,
+                                        "TArray / TString time against the baseline (lower is better):",
+                                        {
+                                            {"BM_Append_TArray/16", "BM_Append_Vector/16"},
+                                            {"BM_Append_TArray/1024", "BM_Append_Vector/1024"},
+                                            {"BM_Iterate_TArray/1024", "BM_Iterate_Vector/1024"},
+                                            {"BM_IterateRange_TArray/1024", "BM_Iterate_Vector/1024"},
+                                            {"BM_Remove_TArray/1024", "BM_Remove_Vector/1024"},
+                                            {"BM_Format_TString", "BM_Format_Snprintf"},
+                                        });
 }

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Support/RatioReporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -161,34 +163,6 @@ void mapWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * entryCount);
 }
 
-// Remembers each run's time per iteration so that the pairs can be compared at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                _nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios(const std::vector<std::string>& operations) const {
-        std::printf("\nTDictionary time / std::unordered_map time (lower is better):\n");
-        for (const std::string& operation : operations) {
-            auto dictionary = _nanoseconds.find("TDictionary/" + operation);
-            auto map = _nanoseconds.find("unordered_map/" + operation);
-            if (dictionary == _nanoseconds.end() || map == _nanoseconds.end() || map->second <= 0) {
-                continue;
-            }
-            std::printf("  %-12s %6.2f\n", operation.c_str(), dictionary->second / map->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> _nanoseconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -202,16 +176,12 @@ int main(int argc, char** argv) {
             {"IntFind", {&dictionaryFind<int>, &mapFind<int>}},
             {"IntWalk", {&dictionaryWalk<int>, &mapWalk<int>}},
         };
-    std::vector<std::string> names;
+    std::vector<bench_support::RatioPair> pairs;
     for (const auto& [name, functions] : operations) {
         benchmark::RegisterBenchmark(("TDictionary/" + name).c_str(), functions.first);
         benchmark::RegisterBenchmark(("unordered_map/" + name).c_str(), functions.second);
-        names.push_back(name);
+        pairs.emplace_back("TDictionary/" + name, "unordered_map/" + name);
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios(names);
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runWithRatios(
+        argc, argv, "TDictionary time / std::unordered_map time (lower is better):", pairs);
 }

@@ -1,11 +1,10 @@
 #include "Engine/Render/FontAliases.h"
 
 #include "Engine/Base/Log.h"
-#include "Engine/Render/ResourcePath.h"
+#include "Engine/Platform/FileUtils.h"
 
 #include <mutex>
 #include <set>
-#include <sys/stat.h>
 
 namespace engine {
 
@@ -29,11 +28,6 @@ bool isCardFont(const std::string& fontName) {
     return fontName == "CardCharacters.ttf" || fontName == "CardCharacters";
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat status {};
-    return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 } // namespace
 
 std::string FontAliases::resolveFontPath(const std::string& fontName) {
@@ -42,8 +36,8 @@ std::string FontAliases::resolveFontPath(const std::string& fontName) {
             return alias.path;
         }
     }
-    std::string resource = fullPathOfResource(fontName);
-    if (isRegularFile(resource)) {
+    std::string resource = FileUtils::getInstance()->fullPathForFilename(fontName);
+    if (!resource.empty()) {
         return resource;
     }
     static std::mutex mutex;

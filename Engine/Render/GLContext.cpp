@@ -5,6 +5,26 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_ADDRESS_SANITIZER 1
+#endif
+
+#ifdef ENGINE_ADDRESS_SANITIZER
+// Sanitizer builds of every program that makes a GL context: Mesa's drivers keep dynamic thread-local
+// storage that the leak checker cannot walk (it crashes at exit while scanning it), so the checker does
+// not follow __tls_get_addr. ASAN_OPTIONS given at run time still come on top of this.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace engine {
 
 std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string* error) {
@@ -22,12 +42,12 @@ std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.redBits);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.greenBits);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.blueBits);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.alphaBits);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, options.attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, options.attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, options.attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, options.attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.attributes.stencilBits);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
@@ -37,9 +57,7 @@ std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string
     context->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
     if (!context->_window) {
-        std::string reason = std::string("no window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail(reason);
+        return fail(std::string("no window: ") + SDL_GetError());
     }
     context->_context = SDL_GL_CreateContext(context->_window);
     if (!context->_context) {
@@ -61,8 +79,19 @@ GLContext::~GLContext() {
     }
     if (_window) {
         SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    // The video system, and with it the GL driver, stays loaded until the process ends: a later window
+    // reuses it instead of loading the driver again.
+}
+
+void GLContext::keepUntilExit(std::unique_ptr<GLContext> context) {
+    if (!context) {
+        return;
+    }
+    SDL_HideWindow(context->_window);
+    // Reachable until the end, never destroyed.
+    static std::vector<GLContext*>* kept = new std::vector<GLContext*>();
+    kept->push_back(context.release());
 }
 
 Size GLContext::getDrawableSize() const {

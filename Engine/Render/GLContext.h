@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Size.h"
+#include "Engine/Scene/GLView.h"
 
 #include <memory>
 #include <string>
@@ -20,12 +21,7 @@ public:
         int height = 64;
         bool visible = false;
         bool resizable = false;
-        int redBits = 8;
-        int greenBits = 8;
-        int blueBits = 8;
-        int alphaBits = 8;
-        int depthBits = 24;
-        int stencilBits = 8;
+        GLContextAttributes attributes;
     };
 
     // Null, with the reason in `error`, when the video system, the window or the context cannot be made.
@@ -33,6 +29,11 @@ public:
     ~GLContext();
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
+
+    // Hides the window and keeps the context until the process ends. The desktop program ends this way:
+    // Mesa's software driver leaves a few allocations behind when a context is destroyed, which the
+    // sanitizer build would report as leaks of the program.
+    static void keepUntilExit(std::unique_ptr<GLContext> context);
 
     SDL_Window* getWindow() const { return _window; }
     // The size of the window's framebuffer in pixels.

@@ -64,7 +64,14 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         log("Image: cannot read image data: %s", SDL_GetError());
         return false;
     }
-    SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    // Only the two formats the game ships: the decoders of the others are not needed and not trusted.
+    const char* type = IMG_isPNG(stream) ? "PNG" : IMG_isJPG(stream) ? "JPG" : nullptr;
+    if (!type) {
+        SDL_RWclose(stream);
+        log("Image: image data is neither PNG nor JPEG");
+        return false;
+    }
+    SurfacePtr decoded(IMG_LoadTyped_RW(stream, 1, type));
     if (!decoded) {
         log("Image: cannot decode image data: %s", IMG_GetError());
         return false;

@@ -11,7 +11,7 @@
 namespace engine {
 
 // Decoded pixels in main memory: always 8-bit RGBA, four bytes a pixel, rows top first. PNG and JPEG are
-// recognised by their content, not by the file name.
+// recognised by their content, not by the file name; other formats are refused.
 class Image : public Ref {
 public:
     Image() = default;

@@ -66,23 +66,12 @@ void LabelTTF::updateTexture() {
     texture->release();
 }
 
-void LabelTTF::updateQuadColor() {
+Color3B LabelTTF::getQuadColor() const {
     const Color3B& tint = getDisplayedColor();
     const Color3B& fill = _definition.fontFillColor;
-    unsigned opacity = getDisplayedOpacity();
-    Color3B color(static_cast<std::uint8_t>(unsigned(fill.r) * tint.r / 255),
-                  static_cast<std::uint8_t>(unsigned(fill.g) * tint.g / 255),
-                  static_cast<std::uint8_t>(unsigned(fill.b) * tint.b / 255));
-    Color4B vertexColor(color, static_cast<std::uint8_t>(opacity));
-    if (isOpacityModifyRGB()) {
-        vertexColor.r = static_cast<std::uint8_t>(color.r * opacity / 255);
-        vertexColor.g = static_cast<std::uint8_t>(color.g * opacity / 255);
-        vertexColor.b = static_cast<std::uint8_t>(color.b * opacity / 255);
-    }
-    _quad.bl.colors = vertexColor;
-    _quad.br.colors = vertexColor;
-    _quad.tl.colors = vertexColor;
-    _quad.tr.colors = vertexColor;
+    return Color3B(static_cast<std::uint8_t>(unsigned(fill.r) * tint.r / 255),
+                   static_cast<std::uint8_t>(unsigned(fill.g) * tint.g / 255),
+                   static_cast<std::uint8_t>(unsigned(fill.b) * tint.b / 255));
 }
 
 void LabelTTF::setString(const std::string& text) {

@@ -40,7 +40,7 @@ public:
 
 protected:
     LabelTTF() = default;
-    void updateQuadColor() override;
+    Color3B getQuadColor() const override;
 
 private:
     void updateTexture();

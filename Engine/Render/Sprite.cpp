@@ -209,7 +209,7 @@ void Sprite::updateQuadTextureCoords() {
 
 void Sprite::updateQuadColor() {
     std::uint8_t opacity = getDisplayedOpacity();
-    Color3B color = getDisplayedColor();
+    Color3B color = getQuadColor();
     Color4B vertexColor(color, opacity);
     if (_opacityModifyRGB) {
         vertexColor.r = static_cast<std::uint8_t>(color.r * opacity / 255);

@@ -90,7 +90,9 @@ protected:
 
     void updateQuadPositions();
     void updateQuadTextureCoords();
-    virtual void updateQuadColor();
+    void updateQuadColor();
+    // The colour the quad is drawn in before the opacity: the displayed colour.
+    virtual Color3B getQuadColor() const { return getDisplayedColor(); }
     void updateBlendFunc();
 
     Texture2D* _texture = nullptr;           // retained

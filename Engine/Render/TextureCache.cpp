@@ -1,8 +1,8 @@
 #include "Engine/Render/TextureCache.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/FileUtils.h"
 #include "Engine/Render/Image.h"
-#include "Engine/Render/ResourcePath.h"
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Render/TextureReloadRegistry.h"
 
@@ -21,7 +21,8 @@ TextureCache::~TextureCache() {
 }
 
 std::string TextureCache::keyOf(const std::string& fileName) const {
-    return fullPathOfResource(fileName);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fileName);
+    return fullPath.empty() ? fileName : fullPath;
 }
 
 Texture2D* TextureCache::addImage(const std::string& fileName) {
@@ -34,11 +35,12 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (found != _textures.end()) {
         return found->second;
     }
-    std::vector<unsigned char> bytes;
-    if (!readResourceFile(fileName, bytes)) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(fileName)) {
         log("TextureCache: image file %s not found", fileName.c_str());
         return nullptr;
     }
+    std::vector<unsigned char> bytes = files->getDataFromFile(key);
     Image image;
     if (!image.initWithImageData(bytes.data(), bytes.size())) {
         log("TextureCache: image file %s cannot be decoded", fileName.c_str());

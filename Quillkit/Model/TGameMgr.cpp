@@ -212,56 +212,46 @@ void TGameMgr::requestExtraActions() {
     onExtraActions();
 }
 
-void TGameMgr::onMatchStarted() {
+void TGameMgr::announceMatch(void (TPlayer::*playerHook)(), void (TGameMgrDelegate::*delegateHook)()) {
     Protector protector(this);
-    tellPlayers([](TPlayer* player) { player->onMatchEntered(); });
+    tellPlayers([playerHook](TPlayer* player) { (player->*playerHook)(); });
     if (_delegate) {
-        _delegate->onMatchStarted();
+        (_delegate->*delegateHook)();
     }
+}
+
+void TGameMgr::announceStage(GameState state, void (TPlayer::*playerHook)(),
+                             void (TGameMgrDelegate::*delegateHook)(int)) {
+    Protector protector(this);
+    _gameState = state;
+    tellPlayers([playerHook](TPlayer* player) { (player->*playerHook)(); });
+    if (_delegate) {
+        (_delegate->*delegateHook)(getStage());
+    }
+}
+
+void TGameMgr::onMatchStarted() {
+    announceMatch(&TPlayer::onMatchEntered, &TGameMgrDelegate::onMatchStarted);
 }
 
 void TGameMgr::onMatchEnded() {
-    Protector protector(this);
-    tellPlayers([](TPlayer* player) { player->onMatchLeaved(); });
-    if (_delegate) {
-        _delegate->onMatchEnded();
-    }
+    announceMatch(&TPlayer::onMatchLeaved, &TGameMgrDelegate::onMatchEnded);
 }
 
 void TGameMgr::onStageStarted() {
-    Protector protector(this);
-    _gameState = GameStateStageRunning;
-    tellPlayers([](TPlayer* player) { player->onStageEntered(); });
-    if (_delegate) {
-        _delegate->onStageStarted(getStage());
-    }
+    announceStage(GameStateStageRunning, &TPlayer::onStageEntered, &TGameMgrDelegate::onStageStarted);
 }
 
 void TGameMgr::onStagePaused() {
-    Protector protector(this);
-    _gameState = GameStateStagePaused;
-    tellPlayers([](TPlayer* player) { player->onStagePaused(); });
-    if (_delegate) {
-        _delegate->onStagePaused(getStage());
-    }
+    announceStage(GameStateStagePaused, &TPlayer::onStagePaused, &TGameMgrDelegate::onStagePaused);
 }
 
 void TGameMgr::onStageResumed() {
-    Protector protector(this);
-    _gameState = GameStateStageRunning;
-    tellPlayers([](TPlayer* player) { player->onStageResumed(); });
-    if (_delegate) {
-        _delegate->onStageResumed(getStage());
-    }
+    announceStage(GameStateStageRunning, &TPlayer::onStageResumed, &TGameMgrDelegate::onStageResumed);
 }
 
 void TGameMgr::onStageEnded() {
-    Protector protector(this);
-    _gameState = GameStateStageEnded;
-    tellPlayers([](TPlayer* player) { player->onStageLeaved(); });
-    if (_delegate) {
-        _delegate->onStageEnded(getStage());
-    }
+    announceStage(GameStateStageEnded, &TPlayer::onStageLeaved, &TGameMgrDelegate::onStageEnded);
 }
 
 void TGameMgr::doStartMatch() {

@@ -122,6 +122,10 @@ private:
     // so a hook that changes the opponent list neither skips nor frees one.
     template <typename Tell>
     void tellPlayers(Tell tell);
+    // An event step: the players in order, then the delegate; a stage event first sets its state.
+    void announceMatch(void (TPlayer::*playerHook)(), void (TGameMgrDelegate::*delegateHook)());
+    void announceStage(GameState state, void (TPlayer::*playerHook)(),
+                       void (TGameMgrDelegate::*delegateHook)(int));
 
     TGameMgrDelegate* _delegate = nullptr; // not retained: the application delegate outlives its managers
     unsigned _flags = 0;

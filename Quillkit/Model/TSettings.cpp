@@ -30,4 +30,12 @@ bool TSettings::init() {
     return TSettingsBase::init();
 }
 
+void TSettings::saveSecret(TString* key, TString* value) {
+    TSettingsBase::saveSecret(key, value);
+}
+
+TString* TSettings::loadSecret(TString* key) {
+    return TSettingsBase::loadSecret(key);
+}
+
 } // namespace vexlo

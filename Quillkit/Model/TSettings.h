@@ -18,6 +18,15 @@ public:
     static TSettings* getInstance();
 
     bool init() override;
+    // The base forms; a subclass can change how every secret is kept by overriding these two.
+    void saveSecret(TString* key, TString* value) override;
+    TString* loadSecret(TString* key) override;
+    using TSettingsBase::loadSecret;
+    using TSettingsBase::saveSecret;
+
+protected:
+    // Whether a settings singleton exists, without making one.
+    static bool hasSharedInstance() { return s_instance != nullptr; }
 
 private:
     static TSettings* s_instance;

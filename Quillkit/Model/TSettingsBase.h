@@ -31,15 +31,31 @@ public:
     virtual void setBgMusicOff(bool bgMusicOff) { _bgMusicOff = bgMusicOff; }
     // The status with which the previous run ended, as loaded; it does not change during the run.
     virtual TString* getLastRunStatus() const { return _lastRunStatus; }
+    virtual TString* getNetworkPlayerID() const { return _networkPlayerID; }
+    // Holds the id and writes it encrypted at once; an empty id is held but leaves the stored one.
+    virtual void setNetworkPlayerID(TString* playerID);
+    virtual TString* getNetworkPlayerAlias() const { return _networkPlayerAlias; }
+    virtual void setNetworkPlayerAlias(TString* alias);
 
     // Loads, then answers true.
     virtual bool init();
     virtual void load();
+    // Writes the application's version code (when there is an application delegate) and the switches.
     virtual void save();
+    // Calls onOldSettingsFound when the version code of the last save is older than the application's.
+    virtual void processOldSettings();
     // True when the previous run ended in the background or was closed.
     virtual bool isLastRunStatusOK() const;
     // Writes the status and flushes the store; null or empty text writes nothing.
     virtual void setCurrentRunStatus(const char* status);
+    // Stores the value encrypted under getSecretPassword() and flushes; an empty value, a null key or a
+    // failed encryption writes nothing and leaves what the key held.
+    virtual void saveSecret(TString* key, TString* value);
+    virtual void saveSecret(const char* key, TString* value);
+    // The decrypted value (autoreleased), or null when the key holds nothing or does not decrypt under
+    // this password.
+    virtual TString* loadSecret(TString* key);
+    virtual TString* loadSecret(const char* key);
     // A new autoreleased text holding the password of the encrypted values (a build setting).
     virtual TString* getSecretPassword() const;
     // Called with the stored version code when it is older than the application's; does nothing here.
@@ -50,7 +66,9 @@ private:
     int _savingVerCode = 0;
     bool _soundOff = false;
     bool _bgMusicOff = false;
-    TString* _lastRunStatus = nullptr; // retained
+    TString* _lastRunStatus = nullptr;      // retained
+    TString* _networkPlayerID = nullptr;    // retained
+    TString* _networkPlayerAlias = nullptr; // retained
 };
 
 } // namespace vexlo

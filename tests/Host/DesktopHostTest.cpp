@@ -1,4 +1,5 @@
 #include "Host/DesktopHost.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -64,8 +64,13 @@ protected:
                   (std::string("desktop-host-test-") +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_folder);
+        engine::Director::getInstance()->reset();
     }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::DataFolder::setOverride("");
+        std::filesystem::remove_all(_folder);
+    }
 
     std::string file(const std::string& name, const std::string& contents = "") {
         std::string path = (_folder / name).string();
@@ -128,7 +133,7 @@ TEST_F(DesktopHostTest, ScriptedInputArrivesAsTouchZeroAndTheBackKey) {
     EXPECT_EQ(application.released[0], engine::EventKeyboard::KeyCode::KEY_BACK);
     // Quitting goes through the background save once.
     EXPECT_EQ(application.backgrounded, 1);
-    EXPECT_STREQ(std::getenv("QUILLKIT_DATA_DIR"), options.dataDirectory.c_str());
+    EXPECT_EQ(engine::DataFolder::getOverride(), options.dataDirectory);
 }
 
 TEST_F(DesktopHostTest, AMissingEventScriptStopsTheStart) {

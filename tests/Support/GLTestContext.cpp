@@ -15,9 +15,11 @@ struct State {
     std::string reason;
 };
 
+// Never destroyed: the context lives until the process ends, so the GL driver stays loaded while the
+// leak checker looks at what it allocated.
 State& state() {
-    static State value;
-    return value;
+    static State* value = new State();
+    return *value;
 }
 
 } // namespace

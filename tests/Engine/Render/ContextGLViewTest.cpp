@@ -4,6 +4,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/LayerColor.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/UI/ScissorClip.h"
 #include "Support/GLTestContext.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/PixelMatchers.h"
@@ -96,6 +97,36 @@ TEST_F(ContextGLViewTest, AScissorSetDuringTheVisitTakesEffectInOrder) {
     EXPECT_THAT(image.getPixel(40, 32), NearColor(Color4B(0, 0, 0, 255), 1));
     // Drawn after the clipped node: not clipped.
     EXPECT_THAT(image.getPixel(40, 62), NearColor(Color4B(0, 255, 0, 255), 1));
+}
+
+TEST_F(ContextGLViewTest, ScissorCommandsThatRunWithTheFrameTakeEffectAtOnce) {
+    REQUIRE_GL_CONTEXT();
+    // The engine's scroll views clip with commands that call the view when they run.
+    class Clipped : public engine::Node {
+    public:
+        void visit(engine::RenderQueue& queue, const engine::AffineTransform& transform,
+                   std::uint32_t flags) override {
+            engine::ScissorClip::visitClipped(*this, queue, transform, flags);
+        }
+    };
+    auto* clipped = new Clipped();
+    clipped->init();
+    clipped->autorelease();
+    clipped->setContentSize(engine::Size(8, 32));
+    clipped->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255), 32, 32));
+    _scene->addChild(clipped);
+
+    _view->beginFrame();
+    engine::RenderQueue& queue = _director.director()->getRenderQueue();
+    queue.clear();
+    _scene->visit(queue, engine::AffineTransform::IDENTITY, 0);
+    queue.execute();
+    engine::Image image;
+    ASSERT_TRUE(_view->readFramePixels(image));
+    _view->endFrame();
+    EXPECT_THAT(image.getPixel(4, 32), NearColor(Color4B(255, 0, 0, 255), 1));
+    EXPECT_THAT(image.getPixel(40, 32), NearColor(Color4B(0, 0, 0, 255), 1));
+    EXPECT_FALSE(engine::Renderer::getInstance()->isScissorEnabled());
 }
 
 } // namespace

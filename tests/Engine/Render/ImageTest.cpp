@@ -98,6 +98,10 @@ TEST_F(ImageTest, BadInputIsRefusedWithALogLine) {
     auto png = readBytes(_folder / "whole.png");
     std::vector<unsigned char> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
     std::vector<unsigned char> garbage = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    const char svg[] = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+    std::vector<unsigned char> bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
+                                      0,   0,   1,  0, 0, 0, 1, 0, 32, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
+                                      0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0, 0, 255};
     // A PNG header that claims a 100000-pixel-wide image.
     std::vector<unsigned char> huge(png.begin(), png.end());
     huge[16] = 0;
@@ -112,7 +116,10 @@ TEST_F(ImageTest, BadInputIsRefusedWithALogLine) {
     };
     const Case cases[] = {
         {"truncated", truncated, "Image: cannot decode image data"},
-        {"garbage", garbage, "Image: cannot decode image data"},
+        {"garbage", garbage, "Image: image data is neither PNG nor JPEG"},
+        {"svg", std::vector<unsigned char>(svg, svg + sizeof(svg) - 1),
+         "Image: image data is neither PNG nor JPEG"},
+        {"bmp", bmp, "Image: image data is neither PNG nor JPEG"},
         {"empty", {}, "Image: no image data to decode"},
         {"huge", huge, "Image: image larger than 16384 pixels a side refused"},
     };

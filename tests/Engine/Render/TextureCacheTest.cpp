@@ -1,4 +1,5 @@
 #include "Engine/Render/TextureCache.h"
+#include "Engine/Platform/FileUtils.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Texture2D.h"
 #include "Support/LogCapture.h"
@@ -43,6 +44,17 @@ TEST_F(TextureCacheTest, LoadsAFileOnceAndKeepsIt) {
     EXPECT_EQ(_cache->getTextureForKey(_png), texture);
     EXPECT_EQ(_cache->getKeyForTexture(texture), _png);
     EXPECT_EQ(_cache->getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, FindsResourceNamesThroughTheSearchPaths) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::string> saved = files->getSearchPaths();
+    files->addSearchPath(_folder.string());
+    engine::Texture2D* texture = _cache->addImage("two.png");
+    files->setSearchPaths(saved);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(_cache->getKeyForTexture(texture), _png);
+    EXPECT_EQ(_cache->addImage(_png), texture);
 }
 
 TEST_F(TextureCacheTest, MissingOrUndecodableFilesGiveNullWithALogLine) {

@@ -9,6 +9,7 @@
 #include "Support/GameMgrDoubles.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
+#include "Support/TestAppDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -348,16 +349,7 @@ TEST_F(TGameMgrTest, APlayerHookThatDropsTheOpponentsDoesNotCutTheWalkShort) {
 TEST_F(TGameMgrTest, ActiveWhenTheApplicationDelegateAnswersIt) {
     EXPECT_FALSE(_manager->isActive()); // no application delegate
 
-    struct Application : vexlo::TAppDelegateBase {
-        bool applicationDidFinishLaunching() override { return true; }
-        void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-        void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
-                             AlertCallback) override {}
-        engine::Scene* getLoadingScene() override { return nullptr; }
-        engine::Scene* getHomeScene() override { return nullptr; }
-        using TAppDelegateBase::setGameMgr;
-    };
-    auto* application = new Application();
+    auto* application = new testing_support::TestAppDelegate();
     application->init();
     application->setGameMgr(vexlo::GameTypeClassic, _manager);
     EXPECT_FALSE(_manager->isActive()); // the active type is still 3

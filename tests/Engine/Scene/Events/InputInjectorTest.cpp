@@ -35,7 +35,7 @@ protected:
                                 touch->getStartLocation()});
             };
         };
-        listener->onTouchBegan = [this, record](engine::Touch* touch, engine::Event* event) {
+        listener->onTouchBegan = [record](engine::Touch* touch, engine::Event* event) {
             record('b')(touch, event);
             return true;
         };
