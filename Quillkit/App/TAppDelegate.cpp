@@ -14,6 +14,7 @@
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/TGameMgr.h"
 #include "Quillkit/Model/TRcMgr.h"
+#include "Quillkit/Model/TSceneMgr.h"
 #include "Quillkit/Model/TThemeMgr.h"
 
 namespace vexlo {
@@ -228,6 +229,7 @@ void TAppDelegate::onDeviceOrientationChange(_device_orientation oldOrientation,
 
     TRcMgr::getInstance()->onDeviceOrientationChange(oldOrientation, newOrientation);
     TThemeMgr::getInstance()->onDeviceOrientationChange(oldOrientation, newOrientation);
+    TSceneMgr::getInstance()->onDeviceOrientationChange(oldOrientation, newOrientation);
     if (TGameMgr* gameMgr = getGameMgr(GameTypeActive)) {
         gameMgr->onDeviceOrientationChange(oldOrientation, newOrientation);
     }

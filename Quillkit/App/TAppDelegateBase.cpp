@@ -136,6 +136,7 @@ bool TAppDelegateBase::init() {
     engine::releaseAndClear(_gameMgrs);
     _gameMgrs = new TDictionary();
     _gameMgrs->init();
+    TSettings::getInstance()->processOldSettings();
     return true;
 }
 

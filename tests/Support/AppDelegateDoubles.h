@@ -20,6 +20,7 @@
 #include "Quillkit/Input/TKeyboardEvent.h"
 #include "Quillkit/Model/TAudioMgr.h"
 #include "Quillkit/Model/TRcMgr.h"
+#include "Quillkit/Model/TSceneMgr.h"
 #include "Quillkit/Model/TSettings.h"
 #include "Support/GameMgrDoubles.h"
 #include "Support/RecordingAudioEngine.h"
@@ -52,6 +53,10 @@ public:
     void save() override {
         _journal.push_back("settings:save");
         TSettings::save();
+    }
+    void processOldSettings() override {
+        _journal.push_back("settings:processOldSettings");
+        TSettings::processOldSettings();
     }
 
 private:
@@ -86,6 +91,25 @@ public:
         return TAudioMgr::init();
     }
     void preloadEffects() override { _journal.push_back("audio:preloadEffects"); }
+
+private:
+    Journal& _journal;
+};
+
+class RecordingSceneMgr : public vexlo::TSceneMgr {
+public:
+    explicit RecordingSceneMgr(Journal& journal) : _journal(journal) {}
+
+    bool init() override {
+        _journal.push_back("scene:init");
+        return TSceneMgr::init();
+    }
+    void onDeviceOrientationChange(vexlo::_device_orientation previous,
+                                   vexlo::_device_orientation current) override {
+        _journal.push_back("scene:onDeviceOrientationChange " + std::to_string(previous) + " " +
+                           std::to_string(current));
+        TSceneMgr::onDeviceOrientationChange(previous, current);
+    }
 
 private:
     Journal& _journal;
@@ -194,6 +218,7 @@ public:
         (new RecordingRcMgr(_journal))->init();
         vexlo::TInputMgr::initSharedInstance();
         (new RecordingAudioMgr(_journal))->init();
+        (new RecordingSceneMgr(_journal))->init();
         new StartupThemeMgr(_journal);
     }
     void initAppInfo() override {
@@ -303,6 +328,7 @@ public:
     // Releases the singletons that the start-up made, newest first, so that the next test starts clean.
     static void releaseSingletons() {
         vexlo::TThemeMgr::getInstance()->release();
+        vexlo::TSceneMgr::getInstance()->release();
         vexlo::TAudioMgr::getInstance()->release();
         vexlo::TInputMgr::getInstance()->release();
         vexlo::TRcMgr::getInstance()->release();

@@ -318,7 +318,8 @@ TEST_F(AppConfigTest, TheLogShowsNeitherTheCheckCodeNorTheData) {
     const std::string inner = "CheckCode=" + nonce + "\nAppListURL=https://l";
     const std::string data = vexlo::TCryptoUtils::aesQuickEncrypt(
         inner.data(), static_cast<unsigned>(inner.size()), "Tresko" + nonce);
-    answerWith("/config", "Encrypted=true\nData=" + data + "\nCheckCode=" + nonce + "\nAppListURL=https://plain");
+    answerWith("/config",
+               "Encrypted=true\nData=" + data + "\nCheckCode=" + nonce + "\nAppListURL=https://plain");
     LogCapture log;
     fetch();
     bool request = false;
@@ -332,7 +333,8 @@ TEST_F(AppConfigTest, TheLogShowsNeitherTheCheckCodeNorTheData) {
         }
         if (line.starts_with("App config got: ")) {
             answer = true;
-            EXPECT_EQ(line, "App config got: Encrypted=true\nData=***\nCheckCode=***\nAppListURL=https://plain");
+            EXPECT_EQ(line,
+                      "App config got: Encrypted=true\nData=***\nCheckCode=***\nAppListURL=https://plain");
         }
     }
     EXPECT_TRUE(request);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,14 @@ protected:
     TAppDelegateBaseTest() : _delegate(new RecordingDelegate()) {}
     ~TAppDelegateBaseTest() override {
         _delegate->release();
+        // The settings and audio singletons that init and the life cycle made.
+        vexlo::TAudioMgr::getInstance()->release();
+        vexlo::TSettings::getInstance()->release();
         engine::AutoreleasePool::getCurrent().drain();
         engine::Director::getInstance()->reset();
     }
 
+    testing_support::TemporaryStore _store;
     RecordingDelegate* _delegate;
 };
 
@@ -134,6 +139,15 @@ TEST_F(TAppDelegateBaseTest, PlatformServicesAreUnavailable) {
     base->goMoreApps();
     base->goUpdateApp();
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(TAppDelegateBaseTest, QuitPausesAndSaves) {
+    testing_support::RecordingAudioEngine* audio = testing_support::RecordingAudioEngine::install();
+    _delegate->quitApp();
+    EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+    EXPECT_EQ(audio->calls(), (std::vector<std::string>{"pauseAllEffects", "pauseBackgroundMusic"}));
+    EXPECT_TRUE(std::filesystem::exists(_store.filePath()));
+    engine::AudioEngine::setInstance(nullptr);
 }
 
 TEST_F(TAppDelegateBaseTest, InitRunsTheFirstHooksInOrder) {
@@ -280,6 +294,7 @@ TEST_F(StartupTest, StartUpRunsEveryStepInOrder) {
         "settings:init",
         "rc:init",
         "audio:init",
+        "scene:init",
         "app:initAppInfo",
         "app:initSysInfo",
         "app:initStartupConfig",
@@ -287,6 +302,7 @@ TEST_F(StartupTest, StartUpRunsEveryStepInOrder) {
         "app:lockDeviceOrientation 1 type 3",
         "java:lockDeviceOrientation",
         "java:getDeviceOrientation",
+        "settings:processOldSettings",
         "app:initRenderingConfig",
         "app:initInputConfig",
         "app:initAdsConfig",

@@ -252,9 +252,9 @@ TEST_F(TAppDelegateTest, OrientationChangesApplyOnlyWhileRotationIsOn) {
         EXPECT_EQ(_director.director()->getOpenGLView()->getResolutionPolicy(),
                   engine::ResolutionPolicy::SHOW_ALL);
         const std::string change = "0 " + std::to_string(c.orientation);
-        const std::vector<std::string> told = {"rc:onDeviceOrientationChange " + change,
-                                               "theme:onDeviceOrientationChange " + change,
-                                               "mgr:onDeviceOrientationChange " + change};
+        const std::vector<std::string> told = {
+            "rc:onDeviceOrientationChange " + change, "theme:onDeviceOrientationChange " + change,
+            "scene:onDeviceOrientationChange " + change, "mgr:onDeviceOrientationChange " + change};
         EXPECT_EQ(_journal, told) << c.orientation;
     }
 
