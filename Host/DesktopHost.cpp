@@ -296,7 +296,6 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
 }
 
 void DesktopHost::feedScriptedEvents(engine::Application& application) {
-    (void)application;
     for (const EventScript::Event& event : _script.takeDue(_clockSeconds)) {
         switch (event.kind) {
         case EventScript::Kind::TouchDown:
@@ -316,8 +315,18 @@ void DesktopHost::feedScriptedEvents(engine::Application& application) {
             break;
         }
         case EventScript::Kind::Quit:
-            _quit = true;
+            closeWindow(application);
             break;
+        case EventScript::Kind::Minimize:
+        case EventScript::Kind::Restore: {
+            // The same window event a person's click on the title bar makes.
+            SDL_Event window{};
+            window.type = SDL_WINDOWEVENT;
+            window.window.event = event.kind == EventScript::Kind::Minimize ? SDL_WINDOWEVENT_MINIMIZED
+                                                                            : SDL_WINDOWEVENT_RESTORED;
+            handleEvent(window, application);
+            break;
+        }
         }
     }
 }
