@@ -5,6 +5,7 @@
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
+#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Input/TKeyboardEvent.h"
 #include "Quillkit/Model/TGameMgr.h"
@@ -160,6 +161,28 @@ TEST_F(TAppDelegateBaseTest, InitRunsTheFirstHooksInOrder) {
                                                "initAppConfig",  "lockDeviceOrientation 1 type 3"};
     EXPECT_EQ(_delegate->calls, expected);
     EXPECT_EQ(_delegate->getActiveGameType(), vexlo::GameTypeActive);
+}
+
+TEST_F(TAppDelegateBaseTest, SystemInformationKeepsWhatTheJavaSideCannotTell) {
+    testing_support::Journal journal;
+    testing_support::RecordingJavaClass system("com/quillkit/util/SystemUtil", journal);
+    system.add("getDeviceName", "()Ljava/lang/String;");
+    system.add("getDeviceModel", "()Ljava/lang/String;");
+    system.add("getSystemVersion", "()Ljava/lang/String;");
+    system.answers["getDeviceName"] = engine::JavaValue::ofString("desk");
+    system.answers["getSystemVersion"] = engine::JavaValue::ofString("6.1");
+    {
+        LogCapture quiet;
+        vexlo::TNativeService::getInstance()->init();
+    }
+    _delegate->TAppDelegateBase::initSysInfo();
+    const vexlo::_sys_info& info = _delegate->getSysInfo();
+    EXPECT_EQ(info.deviceName, "desk");
+    EXPECT_EQ(info.deviceModel, ""); // a null answer leaves the field as it was
+    EXPECT_EQ(info.systemPlatform, "Android");
+    EXPECT_EQ(info.systemVersion, "6.1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"getDeviceName", "getDeviceModel", "getSystemVersion"}));
+    vexlo::TNativeService::getInstance()->release();
 }
 
 TEST_F(TAppDelegateBaseTest, GameManagersByType) {

@@ -5,6 +5,7 @@
 #include "Engine/Scene/GLView.h"
 #include "Quillkit/App/TSystemAlertCallbacks.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TException.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/AppDelegateDoubles.h"
 #include "Support/HeadlessDirector.h"
@@ -301,6 +302,17 @@ TEST_F(TAppDelegateTest, LocksApplyTheCurrentOrientationOnlyWhileRotationWasOn) 
     EXPECT_EQ(frameSize(), engine::Size(720, 1280));
     EXPECT_EQ(_journal.back(), "mgr:onDeviceOrientationChange 0 1");
     EXPECT_FALSE(_delegate->getStartupConfig().autoRotation);
+}
+
+TEST_F(TAppDelegateTest, ASecondDelegateCannotBuildItsBridge) {
+    Journal journal;
+    try {
+        auto* second = new GameAppDelegateDouble(journal);
+        second->release();
+        FAIL() << "a second native bridge was made";
+    } catch (vexlo::TException* exception) {
+        EXPECT_STREQ(exception->getMessage()->getCString(), "TNativeService instance already exists");
+    }
 }
 
 } // namespace
