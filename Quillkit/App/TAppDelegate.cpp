@@ -7,6 +7,7 @@
 #include "Engine/Platform/JavaLocalRef.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/GLView.h"
+#include "Quillkit/App/NativeServiceCall.h"
 #include "Quillkit/App/TNativeService.h"
 #include "Quillkit/App/TSystemAlertCallbacks.h"
 #include "Quillkit/Base/TArray.h"
@@ -22,7 +23,7 @@ namespace vexlo {
 namespace {
 
 using engine::JavaCachedMethod;
-using engine::JavaEnv;
+using Call = NativeServiceCall;
 
 JavaCachedMethod s_moveAppToBack("moveAppToBack", "()V");
 JavaCachedMethod s_quitApp("quitApp", "()V");
@@ -36,39 +37,6 @@ JavaCachedMethod s_unlockDeviceOrientation("unlockDeviceOrientation", "()V");
 JavaCachedMethod s_showSystemAlert(
     "showSystemAlert",
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
-
-// The environment, class and method of one NativeService call, or nothing when any is missing.
-struct Call {
-    JavaEnv* env = nullptr;
-    engine::JavaClassRef javaClass = nullptr;
-    engine::JavaMethodID method = nullptr;
-    explicit operator bool() const { return method != nullptr; }
-};
-
-Call prepare(JavaCachedMethod& method) {
-    TNativeService* service = TNativeService::getInstance();
-    engine::JavaClassRef javaClass = service->getJclassNativeService();
-    if (!javaClass) {
-        return {};
-    }
-    JavaEnv* env = service->getJNIEnv();
-    if (!env) {
-        return {};
-    }
-    return Call{env, javaClass, method.get(env, javaClass)};
-}
-
-template <typename... Arguments>
-void callVoid(JavaCachedMethod& method, Arguments... arguments) {
-    if (Call call = prepare(method)) {
-        call.env->callStaticVoidMethod(call.javaClass, call.method, arguments...);
-    }
-}
-
-// A Java string of the text, deleted when the call has returned; the null string for a null text.
-engine::JavaLocalRef<engine::JavaStringHandle> javaString(JavaEnv* env, const TString* text) {
-    return {env, env->newStringUTF(text ? text->getCString() : nullptr)};
-}
 
 const TString* buttonTitle(const TArray* buttons, int index) {
     if (!buttons || index >= buttons->count()) {
@@ -100,30 +68,30 @@ bool TAppDelegate::init() {
 }
 
 void TAppDelegate::moveAppToBack() {
-    callVoid(s_moveAppToBack);
+    Call::callVoid(s_moveAppToBack);
 }
 
 void TAppDelegate::quitApp() {
     TAppDelegateBase::quitApp();
-    callVoid(s_quitApp);
+    Call::callVoid(s_quitApp);
 }
 
 void TAppDelegate::keepScreenOn(bool on) {
-    callVoid(s_keepScreenOn, on);
+    Call::callVoid(s_keepScreenOn, on);
 }
 
 void TAppDelegate::requestSendMail(TString* recipient, TString* subject, TString* body) {
-    if (Call call = prepare(s_requestSendMail)) {
-        auto recipientText = javaString(call.env, recipient);
-        auto subjectText = javaString(call.env, subject);
-        auto bodyText = javaString(call.env, body);
+    if (Call call = Call::prepare(s_requestSendMail)) {
+        auto recipientText = Call::javaString(call.env, recipient);
+        auto subjectText = Call::javaString(call.env, subject);
+        auto bodyText = Call::javaString(call.env, body);
         call.env->callStaticVoidMethod(call.javaClass, call.method, recipientText.get(), subjectText.get(),
                                        bodyText.get());
     }
 }
 
 _device_orientation TAppDelegate::getDeviceOrientation() {
-    Call call = prepare(s_getDeviceOrientation);
+    Call call = Call::prepare(s_getDeviceOrientation);
     if (!call) {
         return DeviceOrientationNone;
     }
@@ -131,7 +99,7 @@ _device_orientation TAppDelegate::getDeviceOrientation() {
 }
 
 void TAppDelegate::lockDeviceOrientation(_device_orientation orientation) {
-    callVoid(s_lockDeviceOrientation, static_cast<std::int32_t>(orientation));
+    Call::callVoid(s_lockDeviceOrientation, static_cast<std::int32_t>(orientation));
     onDeviceOrientationChange(DeviceOrientationNone, getDeviceOrientation());
     _startupConfig.autoRotation = false;
 }
@@ -141,13 +109,13 @@ void TAppDelegate::lockCurrentDeviceOrientation() {
 }
 
 void TAppDelegate::unlockDeviceOrientation() {
-    callVoid(s_unlockDeviceOrientation);
+    Call::callVoid(s_unlockDeviceOrientation);
     onDeviceOrientationChange(DeviceOrientationNone, getDeviceOrientation());
     _startupConfig.autoRotation = true;
 }
 
 void TAppDelegate::goRateApp() {
-    callVoid(s_goRateApp);
+    Call::callVoid(s_goRateApp);
 }
 
 void TAppDelegate::goMoreApps() {
@@ -164,17 +132,17 @@ void TAppDelegate::showSystemAlert(TString* title, TString* message, TString* ca
 
 void TAppDelegate::showSystemAlert(TString* title, TString* message, TString* cancel, TArray* buttons,
                                    AlertCallback callback) {
-    Call call = prepare(s_showSystemAlert);
+    Call call = Call::prepare(s_showSystemAlert);
     if (!call) {
         // No alert is shown, so no report will ever come: the callback is not kept.
         return;
     }
     const std::int64_t callbackId = TSystemAlertCallbacks::add(std::move(callback));
-    auto titleText = javaString(call.env, title);
-    auto messageText = javaString(call.env, message);
-    auto cancelText = javaString(call.env, cancel);
-    auto firstText = javaString(call.env, buttonTitle(buttons, 0));
-    auto secondText = javaString(call.env, buttonTitle(buttons, 1));
+    auto titleText = Call::javaString(call.env, title);
+    auto messageText = Call::javaString(call.env, message);
+    auto cancelText = Call::javaString(call.env, cancel);
+    auto firstText = Call::javaString(call.env, buttonTitle(buttons, 0));
+    auto secondText = Call::javaString(call.env, buttonTitle(buttons, 1));
     call.env->callStaticVoidMethod(call.javaClass, call.method, titleText.get(), messageText.get(),
                                    cancelText.get(), firstText.get(), secondText.get(), callbackId);
 }

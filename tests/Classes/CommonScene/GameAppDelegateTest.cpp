@@ -6,13 +6,9 @@
 #include "Engine/Platform/JavaVirtualMachine.h"
 #include "Engine/Scene/ApplicationInit.h"
 #include "Engine/Scene/Director.h"
-#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Components/TLoadingScene.h"
 #include "Quillkit/Input/TInputMgr.h"
-#include "Quillkit/Model/TAudioMgr.h"
-#include "Quillkit/Model/TRcMgr.h"
-#include "Quillkit/Model/TSceneMgr.h"
-#include "Quillkit/Model/TThemeMgr.h"
+#include "Support/AppDelegateDoubles.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
@@ -36,13 +32,7 @@ protected:
         _startLog = log.lines();
     }
     ~GameAppDelegateTest() override {
-        vexlo::TThemeMgr::getInstance()->release();
-        vexlo::TSceneMgr::getInstance()->release();
-        vexlo::TAudioMgr::getInstance()->release();
-        vexlo::TInputMgr::getInstance()->release();
-        vexlo::TRcMgr::getInstance()->release();
-        vexlo::TSettings::getInstance()->release();
-        vexlo::TNativeService::getInstance()->release();
+        testing_support::GameAppDelegateDouble::releaseSingletons();
         if (_delegate) {
             _delegate->release();
         }
