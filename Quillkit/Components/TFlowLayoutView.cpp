@@ -6,6 +6,22 @@
 
 namespace vexlo {
 
+// The visible nodes' boxes summed along the main axis, with the gap before a node once the sum is greater
+// than 0, and the largest across it.
+engine::Size TFlowLayoutView::findSizeAlong(TArray* nodes, float gap, float engine::Size::*main,
+                                            float engine::Size::*cross) {
+    engine::Size size;
+    for (engine::Node* node : visibleNodes(nodes)) {
+        engine::Size box = node->getBoundingBox().size;
+        if (size.*main > 0.0f) {
+            size.*main += gap;
+        }
+        size.*main += box.*main;
+        size.*cross = std::max(size.*cross, box.*cross);
+    }
+    return size;
+}
+
 TFlowLayoutView* TFlowLayoutView::create() {
     return engine::initAutoreleased(new TFlowLayoutView(), [](TFlowLayoutView& view) { return view.init(); });
 }
@@ -33,29 +49,11 @@ void TFlowLayoutView::doLayout() {
 }
 
 engine::Size TFlowLayoutView::findHorizontalMaxSize(TArray* nodes, float gap) {
-    engine::Size size;
-    for (engine::Node* node : visibleNodes(nodes)) {
-        engine::Size box = node->getBoundingBox().size;
-        if (size.width > 0.0f) {
-            size.width += gap;
-        }
-        size.width += box.width;
-        size.height = std::max(size.height, box.height);
-    }
-    return size;
+    return findSizeAlong(nodes, gap, &engine::Size::width, &engine::Size::height);
 }
 
 engine::Size TFlowLayoutView::findVerticalMaxSize(TArray* nodes, float gap) {
-    engine::Size size;
-    for (engine::Node* node : visibleNodes(nodes)) {
-        engine::Size box = node->getBoundingBox().size;
-        if (size.height > 0.0f) {
-            size.height += gap;
-        }
-        size.height += box.height;
-        size.width = std::max(size.width, box.width);
-    }
-    return size;
+    return findSizeAlong(nodes, gap, &engine::Size::height, &engine::Size::width);
 }
 
 engine::Vec2 TFlowLayoutView::findHorizontalPositionForNode(engine::Node* node, LayoutAlignment alignment,

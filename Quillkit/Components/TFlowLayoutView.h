@@ -32,6 +32,9 @@ public:
     static engine::Size findVerticalMaxSize(TArray* nodes, float gap);
 
 private:
+    static engine::Size findSizeAlong(TArray* nodes, float gap, float engine::Size::*main,
+                                      float engine::Size::*cross);
+
     float _hGap = 0.0f;
     float _vGap = 0.0f;
 };

@@ -111,6 +111,24 @@ float ratioOf(float length, float nodeLength) {
     return nodeLength != 0.0f ? length / nodeLength : 1.0f;
 }
 
+// Node i goes to the fraction start + i × step of the parent's size, the group centred on 0.5; `place`
+// turns the fraction into a position along one axis.
+template <typename Place>
+void arrangeEvenly(engine::Node* parent, TArray* nodes, float step, Place place) {
+    if (!parent || !nodes || nodes->count() == 0) {
+        return;
+    }
+    const engine::Size& size = parent->getContentSize();
+    const float start = (1.0f - float(nodes->count() - 1) * step) / 2.0f;
+    int i = 0;
+    for (engine::Ref* element : *nodes) {
+        if (auto* node = dynamic_cast<engine::Node*>(element)) {
+            node->setPosition(place(size, start + float(i) * step));
+        }
+        ++i;
+    }
+}
+
 } // namespace
 
 TFlowLayoutView* TLayoutUtils::createHorizontalView(LayoutAlignment alignment, float gap, TArray* nodes) {
@@ -184,34 +202,16 @@ void TLayoutUtils::layoutOverlaply(engine::Node* node, TArray* nodes, LayoutAlig
 
 void TLayoutUtils::arrangeHorizontally(engine::Node* parent, TArray* nodes, float step) {
     ENGINE_ASSERT(parent, "TLayoutUtils::arrangeHorizontally() - Null parent.");
-    if (!parent || !nodes || nodes->count() == 0) {
-        return;
-    }
-    const engine::Size& size = parent->getContentSize();
-    const float start = (1.0f - float(nodes->count() - 1) * step) / 2.0f;
-    int i = 0;
-    for (engine::Ref* element : *nodes) {
-        if (auto* node = dynamic_cast<engine::Node*>(element)) {
-            node->setPosition(size.width * (start + float(i) * step), size.height * 0.5f);
-        }
-        ++i;
-    }
+    arrangeEvenly(parent, nodes, step, [](const engine::Size& size, float fraction) {
+        return engine::Vec2(size.width * fraction, size.height * 0.5f);
+    });
 }
 
 void TLayoutUtils::arrangeVertically(engine::Node* parent, TArray* nodes, float step) {
     ENGINE_ASSERT(parent, "TLayoutUtils::arrangeVertically() - Null parent.");
-    if (!parent || !nodes || nodes->count() == 0) {
-        return;
-    }
-    const engine::Size& size = parent->getContentSize();
-    const float start = (1.0f - float(nodes->count() - 1) * step) / 2.0f;
-    int i = 0;
-    for (engine::Ref* element : *nodes) {
-        if (auto* node = dynamic_cast<engine::Node*>(element)) {
-            node->setPosition(size.width * 0.5f, size.height * (start + float(i) * step));
-        }
-        ++i;
-    }
+    arrangeEvenly(parent, nodes, step, [](const engine::Size& size, float fraction) {
+        return engine::Vec2(size.width * 0.5f, size.height * fraction);
+    });
 }
 
 engine::Node* TLayoutUtils::createWrapperNode(engine::Node* node, float scale) {
