@@ -50,7 +50,8 @@ public:
     virtual void setActiveGameType(GameType type) { _activeGameType = type; }
 
     // Runs the first initialisation hooks, sets the active game type to GameTypeActive, locks the
-    // portrait orientation and creates an empty game-manager table.
+    // portrait orientation, creates an empty game-manager table and lets the settings react to values
+    // stored by an older version. Always true.
     virtual bool init();
 
     // Platform services: each availability query answers false here, and each action does nothing,
