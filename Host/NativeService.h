@@ -40,7 +40,7 @@ public:
         std::function<void()> minimize;
         // The window's drawable size in pixels; none without a window.
         std::function<std::optional<std::pair<int, int>>()> size;
-        // Asks for a new window size in window units; the window reports the change when it happens.
+        // Asks for a new drawable size in pixels; the window reports the change when it happens.
         std::function<void(int width, int height)> resize;
         std::function<void(bool resizable)> setResizable;
     };
