@@ -9,12 +9,16 @@
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
+#include "Host/NativeMethods.h"
+#include "Host/NativeService.h"
 #include "Host/WindowGLView.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace host {
 
@@ -29,6 +33,7 @@ constexpr const char* DEFAULT_TITLE = "Tresko";
 DesktopHost::DesktopHost(HostOptions options) : _options(std::move(options)) {}
 
 DesktopHost::~DesktopHost() {
+    NativeService::setWindow({});
     // The view draws on the window: it goes first. The window then only disappears; its context stays
     // until the process ends (see GLContext::keepUntilExit).
     engine::GLView::setFactory({});
@@ -64,6 +69,7 @@ int DesktopHost::run(engine::Application& application) {
         return 1;
     }
     engine::Screen::readFromDisplay();
+    connectWindowToNativeService();
     engine::GLView::setFactory([this](const std::string& title) -> engine::GLView* {
         return WindowGLView::create(title, *_context);
     });
@@ -165,9 +171,14 @@ void DesktopHost::cancelMouseTouch() {
     }
 }
 
+// As the platform's shell does: the Java side's pause, then the engine's background callback; back in
+// the foreground, the engine's callback, then the Java side's resume.
 void DesktopHost::enterBackground(engine::Application& application) {
     if (!_background) {
         _background = true;
+        if (engine::JavaEnv* env = javaEnvOfThisThread()) {
+            Java_com_quillkit_util_NativeService_nativePauseApp(env, nullptr);
+        }
         application.applicationDidEnterBackground();
     }
 }
@@ -176,13 +187,50 @@ void DesktopHost::enterForeground(engine::Application& application) {
     if (_background) {
         _background = false;
         application.applicationWillEnterForeground();
+        if (engine::JavaEnv* env = javaEnvOfThisThread()) {
+            Java_com_quillkit_util_NativeService_nativeResumeApp(env, nullptr);
+        }
     }
+}
+
+// Closing the window saves as going to the background does, then quits as the app's own quit does: the
+// next frame takes the scenes down and ends the loop.
+void DesktopHost::closeWindow(engine::Application& application) {
+    cancelMouseTouch();
+    enterBackground(application);
+    NativeService::quitApp();
+}
+
+void DesktopHost::connectWindowToNativeService() {
+    SDL_Window* window = _context->getWindow();
+    NativeService::Window controls;
+    controls.minimize = [window] { SDL_MinimizeWindow(window); };
+    controls.size = [this]() -> std::optional<std::pair<int, int>> {
+        const engine::Size drawable = _context->getDrawableSize();
+        return std::make_pair(int(drawable.width), int(drawable.height));
+    };
+    controls.resize = [this, window](int width, int height) {
+        // The service speaks drawable pixels, the window its own units.
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        const engine::Size drawable = _context->getDrawableSize();
+        const float scale = drawable.width > 0.0f ? float(windowWidth) / drawable.width : 1.0f;
+        SDL_SetWindowSize(window, std::max(1, int(float(width) * scale)),
+                          std::max(1, int(float(height) * scale)));
+    };
+    controls.setResizable = [window](bool resizable) {
+        SDL_SetWindowResizable(window, resizable ? SDL_TRUE : SDL_FALSE);
+    };
+    NativeService::setWindow(std::move(controls));
+    const engine::Size drawable = _context->getDrawableSize();
+    NativeService::onWindowResized(int(drawable.width), int(drawable.height));
 }
 
 void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& application) {
     switch (event.type) {
     case SDL_QUIT:
-        _quit = true;
+        closeWindow(application);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
@@ -232,10 +280,11 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
                 view->setFrameSize(drawable.width, drawable.height);
             }
             application.applicationScreenSizeChanged(int(drawable.width), int(drawable.height));
+            NativeService::onWindowResized(int(drawable.width), int(drawable.height));
             break;
         }
         case SDL_WINDOWEVENT_CLOSE:
-            _quit = true;
+            closeWindow(application);
             break;
         default:
             break;
@@ -247,7 +296,6 @@ void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& appli
 }
 
 void DesktopHost::feedScriptedEvents(engine::Application& application) {
-    (void)application;
     for (const EventScript::Event& event : _script.takeDue(_clockSeconds)) {
         switch (event.kind) {
         case EventScript::Kind::TouchDown:
@@ -267,8 +315,18 @@ void DesktopHost::feedScriptedEvents(engine::Application& application) {
             break;
         }
         case EventScript::Kind::Quit:
-            _quit = true;
+            closeWindow(application);
             break;
+        case EventScript::Kind::Minimize:
+        case EventScript::Kind::Restore: {
+            // The same window event a person's click on the title bar makes.
+            SDL_Event window{};
+            window.type = SDL_WINDOWEVENT;
+            window.window.event = event.kind == EventScript::Kind::Minimize ? SDL_WINDOWEVENT_MINIMIZED
+                                                                            : SDL_WINDOWEVENT_RESTORED;
+            handleEvent(window, application);
+            break;
+        }
         }
     }
 }

@@ -19,9 +19,9 @@ class WindowGLView;
 // The desktop application shell: the SDL window and its GLES2 context behind the engine's platform view,
 // the event loop and the frame loop at the director's animation interval.
 //
-// The mouse is touch 0 and Escape the Back key; minimising the window sends the application to the
-// background and restoring it brings it back; closing the window sends it to the background (its save
-// point) and quits.
+// The mouse is touch 0 and Escape the Back key; minimising the window pauses the application and sends it
+// to the background, restoring it brings it back and resumes it; closing the window sends it to the
+// background (its save point) and quits through the NativeService.
 class DesktopHost {
 public:
     explicit DesktopHost(HostOptions options);
@@ -40,6 +40,9 @@ private:
     void cancelMouseTouch();
     void enterBackground(engine::Application& application);
     void enterForeground(engine::Application& application);
+    void closeWindow(engine::Application& application);
+    // Lets the NativeService minimise, measure, turn and fix the window.
+    void connectWindowToNativeService();
     WindowGLView* currentView() const;
 
     HostOptions _options;

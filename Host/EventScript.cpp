@@ -54,6 +54,10 @@ bool parseLine(const std::string& line, EventScript::Event& event) {
         event.kind = EventScript::Kind::Key;
     } else if (kind == "quit") {
         event.kind = EventScript::Kind::Quit;
+    } else if (kind == "minimize") {
+        event.kind = EventScript::Kind::Minimize;
+    } else if (kind == "restore") {
+        event.kind = EventScript::Kind::Restore;
     } else {
         return false;
     }

@@ -12,6 +12,8 @@ namespace host {
 //     0.6 move 140 300
 //     0.7 up 140 300
 //     1.0 key back          a key: back (Escape) or menu
+//     1.5 minimize          minimise the window, and restore it
+//     1.6 restore
 //     2.0 quit              close the window
 //
 // Times are in seconds of the frame clock; an event is fed after the first frame that reaches its time. Lines
@@ -19,7 +21,7 @@ namespace host {
 // time in file order).
 class EventScript {
 public:
-    enum class Kind { TouchDown, TouchMove, TouchUp, Key, Quit };
+    enum class Kind { TouchDown, TouchMove, TouchUp, Key, Quit, Minimize, Restore };
     enum class Key { Back, Menu };
     struct Event {
         double timeSeconds = 0.0;

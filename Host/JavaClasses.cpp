@@ -1,11 +1,48 @@
 #include "Host/JavaClasses.h"
 
+#include "Engine/Platform/JavaLocalRef.h"
 #include "Host/CryptoUtil.h"
 #include "Host/GoogleAnalyticsHelper.h"
 #include "Host/ImageUtil.h"
+#include "Host/NativeMethods.h"
 #include "Host/NetworkUtil.h"
 
 namespace host {
+
+namespace {
+
+using IdentifiedReport = void (*)(engine::JavaEnv*, engine::JavaClassRef, engine::JavaStringRef,
+                                  std::uint8_t);
+
+// The outcomes of the local game services go back through the system's native functions, as the
+// platform's client reports them.
+GameServices::Reports nativeReports() {
+    GameServices::Reports reports;
+    reports.signedIn = [](bool success) {
+        if (engine::JavaEnv* env = javaEnvOfThisThread()) {
+            Java_com_quillkit_util_NativeService_nativeOnGameClientSignedIn(env, nullptr, success ? 1 : 0);
+        }
+    };
+    reports.signedOut = [](bool success) {
+        if (engine::JavaEnv* env = javaEnvOfThisThread()) {
+            Java_com_quillkit_util_NativeService_nativeOnGameClientSignedOut(env, nullptr, success ? 1 : 0);
+        }
+    };
+    auto identified = [](IdentifiedReport report) {
+        return [report](const std::string& id, bool success) {
+            if (engine::JavaEnv* env = javaEnvOfThisThread()) {
+                engine::JavaLocalRef<engine::JavaStringHandle> text(env, env->newStringUTF(id));
+                report(env, nullptr, text.get(), success ? 1 : 0);
+            }
+        };
+    };
+    reports.scoreSubmitted = identified(&Java_com_quillkit_util_NativeService_nativeOnScoreSubmitted);
+    reports.achievementReported =
+        identified(&Java_com_quillkit_util_NativeService_nativeOnAchievementReported);
+    return reports;
+}
+
+} // namespace
 
 void registerJavaClasses(const JavaClassesConfiguration& configuration) {
     SystemUtil::configure(configuration.system);
@@ -16,7 +53,10 @@ void registerJavaClasses(const JavaClassesConfiguration& configuration) {
     GoogleAnalyticsHelper::registerClass();
     UtilityHelper::configure(configuration.utility);
     UtilityHelper::registerClass();
+    NativeService::configure(configuration.nativeService);
+    NativeService::registerMethods();
     GameServices::configure(configuration.gameServices);
+    GameServices::setReports(nativeReports());
     GameServices::registerMethods();
 }
 

@@ -44,7 +44,63 @@ bool isOneOf(std::string_view text, const std::array<std::string_view, N>& known
     return false;
 }
 
+bool isAlphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Fields of a mailto: link: only a subject and a body (no further recipients or headers), each value
+// made of unreserved characters and %XX escapes.
+bool isMailQuery(std::string_view query) {
+    while (true) {
+        const std::size_t end = query.find('&');
+        std::string_view field = query.substr(0, end);
+        std::string_view value;
+        if (field.starts_with("subject=")) {
+            value = field.substr(8);
+        } else if (field.starts_with("body=")) {
+            value = field.substr(5);
+        } else {
+            return false;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const char c = value[i];
+            if (c == '%') {
+                if (i + 2 >= value.size() || !isHexDigit(value[i + 1]) || !isHexDigit(value[i + 2])) {
+                    return false;
+                }
+                i += 2;
+            } else if (!isAlphanumeric(c) && c != '-' && c != '.' && c != '_' && c != '~') {
+                return false;
+            }
+        }
+        if (end == std::string_view::npos) {
+            return true;
+        }
+        query = query.substr(end + 1);
+    }
+}
+
 } // namespace
+
+bool LinkOpener::isPlainMailAddress(std::string_view address) {
+    const std::size_t at = address.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 >= address.size() ||
+        address.find('@', at + 1) != std::string_view::npos) {
+        return false;
+    }
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const char c = address[i];
+        const bool domain = i > at;
+        if (i != at && !isAlphanumeric(c) && c != '.' && c != '-' && (domain || (c != '+' && c != '_'))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool LinkOpener::check(std::string_view link) {
     if (link.empty() || link.size() > kMaximumLinkLength) {
@@ -63,6 +119,13 @@ bool LinkOpener::check(std::string_view link) {
     }
     if (link.starts_with(market)) {
         return isOneOf(authorityOf(link.substr(market.size())), kStorePages);
+    }
+    constexpr std::string_view mailto = "mailto:";
+    if (link.starts_with(mailto)) {
+        const std::string_view rest = link.substr(mailto.size());
+        const std::size_t question = rest.find('?');
+        return isPlainMailAddress(rest.substr(0, question)) &&
+               (question == std::string_view::npos || isMailQuery(rest.substr(question + 1)));
     }
     return false;
 }

@@ -1,7 +1,13 @@
-// The desktop program: the window, the event loop and the application behind them.
+// The desktop program. It starts as the platform's shell starts the system: the Java-side classes are
+// registered, the system's start-up entry creates the application object, and the window, its view and
+// the frame loop follow as the application asks for them.
+#include "Engine/Platform/DataFolder.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/ApplicationInit.h"
 #include "Host/DesktopHost.h"
 #include "Host/HostOptions.h"
-#include "Host/ShowcaseApplication.h"
+#include "Host/JavaClasses.h"
+#include "Host/NativeMethods.h"
 
 #include <cstdio>
 #include <string>
@@ -17,8 +23,17 @@ int main(int argc, char** argv) {
         std::fputs(host::HostOptions::usage(), stdout);
         return 0;
     }
-    // Until the game is part of the build, the window shows the engine's drawables.
-    host::ShowcaseApplication application;
+    // The start-up entry loads the settings store: its folder must be known before.
+    if (!options.dataDirectory.empty()) {
+        engine::DataFolder::setOverride(options.dataDirectory);
+    }
+    host::registerJavaClasses();
+    engine_application_init(host::javaEnvOfThisThread());
+    engine::Application* application = engine::Application::getInstance();
+    if (!application) {
+        std::fprintf(stderr, "tresko: the system made no application\n");
+        return 1;
+    }
     host::DesktopHost desktop(options);
-    return desktop.run(application);
+    return desktop.run(*application);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/JavaCachedMethod.h"
 #include "Engine/Platform/JavaLocalRef.h"
+#include "Quillkit/App/NativeServiceCall.h"
 #include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TSingletonGuard.h"
 #include "Quillkit/Base/TString.h"
@@ -11,7 +12,7 @@ namespace vexlo {
 namespace {
 
 using engine::JavaCachedMethod;
-using engine::JavaEnv;
+using Call = NativeServiceCall;
 
 JavaCachedMethod s_initGameClient("initGameClient", "(Z)V");
 JavaCachedMethod s_isGameClientSignedIn("isGameClientSignedIn", "()Z");
@@ -23,42 +24,9 @@ JavaCachedMethod s_showGameServiceUI("showGameServiceUI", "()V");
 JavaCachedMethod s_submitScore("submitScore", "(ILjava/lang/String;)V");
 JavaCachedMethod s_reportAchievement("reportAchievement", "(Ljava/lang/String;F)V");
 
-// The environment, class and method of one NativeService call, or nothing when any is missing.
-struct Call {
-    JavaEnv* env = nullptr;
-    engine::JavaClassRef javaClass = nullptr;
-    engine::JavaMethodID method = nullptr;
-    explicit operator bool() const { return method != nullptr; }
-};
-
-Call prepare(JavaCachedMethod& method) {
-    TNativeService* service = TNativeService::getInstance();
-    engine::JavaClassRef javaClass = service->getJclassNativeService();
-    if (!javaClass) {
-        return {};
-    }
-    JavaEnv* env = service->getJNIEnv();
-    if (!env) {
-        return {};
-    }
-    return Call{env, javaClass, method.get(env, javaClass)};
-}
-
-template <typename... Arguments>
-void callVoid(JavaCachedMethod& method, Arguments... arguments) {
-    if (Call call = prepare(method)) {
-        call.env->callStaticVoidMethod(call.javaClass, call.method, arguments...);
-    }
-}
-
-// A Java string of the text, deleted when the call has returned; the null string for a null text.
-engine::JavaLocalRef<engine::JavaStringHandle> javaString(JavaEnv* env, TString* text) {
-    return {env, env->newStringUTF(text ? text->getCString() : nullptr)};
-}
-
 // Opens the platform's own game-services screen; kept beside the client for the platforms that have one.
 [[maybe_unused]] void showGameServiceUI() {
-    callVoid(s_showGameServiceUI);
+    Call::callVoid(s_showGameServiceUI);
 }
 
 } // namespace
@@ -86,40 +54,40 @@ TGameKit* TGameKit::getInstance() {
 }
 
 void TGameKit::initGameClient(bool flag) {
-    callVoid(s_initGameClient, flag);
+    Call::callVoid(s_initGameClient, flag);
 }
 
 bool TGameKit::isSignedIn() {
-    Call call = prepare(s_isGameClientSignedIn);
+    Call call = Call::prepare(s_isGameClientSignedIn);
     return call && call.env->callStaticBooleanMethod(call.javaClass, call.method);
 }
 
 void TGameKit::signIn() {
-    callVoid(s_gameClientSignIn);
+    Call::callVoid(s_gameClientSignIn);
 }
 
 void TGameKit::signOut() {
-    callVoid(s_gameClientSignOut);
+    Call::callVoid(s_gameClientSignOut);
 }
 
 void TGameKit::showLeaderboardView() {
-    callVoid(s_showLeaderboardUI);
+    Call::callVoid(s_showLeaderboardUI);
 }
 
 void TGameKit::showAchievementsView() {
-    callVoid(s_showAchievementsUI);
+    Call::callVoid(s_showAchievementsUI);
 }
 
 void TGameKit::submitScore(int score, TString* leaderboardId) {
-    if (Call call = prepare(s_submitScore)) {
-        auto id = javaString(call.env, leaderboardId);
+    if (Call call = Call::prepare(s_submitScore)) {
+        auto id = Call::javaString(call.env, leaderboardId);
         call.env->callStaticVoidMethod(call.javaClass, call.method, score, id.get());
     }
 }
 
 void TGameKit::reportAchievement(TString* achievementId, float percent) {
-    if (Call call = prepare(s_reportAchievement)) {
-        auto id = javaString(call.env, achievementId);
+    if (Call call = Call::prepare(s_reportAchievement)) {
+        auto id = Call::javaString(call.env, achievementId);
         call.env->callStaticVoidMethod(call.javaClass, call.method, id.get(), percent);
     }
 }

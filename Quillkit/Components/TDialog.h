@@ -34,6 +34,7 @@ public:
     // Called with the dialog, the clicked registered button (null for a state change) and the state.
     using ActionFunction = std::function<void(TDialog*, TButton*, TDialogState)>;
 
+    using TAutoScaleBgNode::init;
     // Anchor (0.5, 0.5), hidden, no action, not cancelled, no animations, centred, close mode 5.
     bool init() override;
 

@@ -9,11 +9,15 @@
 #include "Engine/Scene/Events/Touch.h"
 #include "Engine/Scene/GLView.h"
 #include "Engine/Scene/Scene.h"
+#include "Host/JavaClasses.h"
 #include "Host/ShowcaseApplication.h"
+#include "Support/AppDelegateDoubles.h"
 #include "Support/GLTestContext.h"
+#include "Support/TemporaryStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -143,6 +147,69 @@ TEST_F(DesktopHostTest, AMissingEventScriptStopsTheStart) {
     host::DesktopHost desktop(options);
     EXPECT_EQ(desktop.run(application), 1);
     EXPECT_TRUE(application.began.empty());
+}
+
+TEST_F(DesktopHostTest, MinimiseRestoreAndCloseReachTheDelegateAsOnThePlatform) {
+    REQUIRE_GL_CONTEXT();
+    engine::Renderer::installNull();
+    testing_support::TemporaryStore store;
+    testing_support::Journal journal;
+    host::registerJavaClasses();
+    testing_support::GameAppDelegateDouble::releaseSingletons(); // what earlier tests left behind
+    testing_support::JournalAudioEngine::install(journal);
+    auto* delegate = new testing_support::GameAppDelegateDouble(journal);
+    delegate->init();
+    host::HostOptions options;
+    options.windowWidth = 200;
+    options.windowHeight = 400;
+    options.eventsPath = file("events.txt", "0.2 minimize\n0.3 restore\n0.4 quit\n");
+    {
+        host::DesktopHost desktop(options);
+        journal.clear();
+        ASSERT_EQ(desktop.run(*delegate), 0);
+    }
+    auto after = [&journal](const std::string& entry) {
+        return std::find(journal.begin(), journal.end(), entry);
+    };
+    // The launch made the view through the window and asked for 30 frames a second.
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0f / 30.0f);
+    // Minimising pauses (the Java side's report), then goes to the background; restoring comes back,
+    // then resumes; closing saves in the background, then quits.
+    const std::vector<std::string> expected = {
+        "audio engine:pauseAllEffects",
+        "audio engine:pauseBackgroundMusic",
+        "audio engine:pauseAllEffects",
+        "audio engine:pauseBackgroundMusic",
+        "settings:setCurrentRunStatus Backgrounded",
+        "settings:save",
+        "audio engine:resumeAllEffects",
+        "audio engine:resumeBackgroundMusic",
+        "audio engine:resumeAllEffects",
+        "audio engine:resumeBackgroundMusic",
+        "audio engine:pauseAllEffects",
+        "audio engine:pauseBackgroundMusic",
+        "audio engine:pauseAllEffects",
+        "audio engine:pauseBackgroundMusic",
+        "settings:setCurrentRunStatus Backgrounded",
+        "settings:save",
+    };
+    auto start = after("audio engine:pauseAllEffects");
+    ASSERT_NE(start, journal.end());
+    std::vector<std::string> lifeCycle;
+    for (auto it = start; it != journal.end(); ++it) {
+        if (it->starts_with("audio engine:") || it->starts_with("settings:")) {
+            lifeCycle.push_back(*it);
+        }
+    }
+    EXPECT_EQ(lifeCycle, expected);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+    store.reload();
+    EXPECT_EQ(store.store()->getStringForKey("LastRunStatus"), "Backgrounded");
+
+    testing_support::GameAppDelegateDouble::releaseSingletons();
+    delegate->release();
+    engine::AudioEngine::setInstance(nullptr);
+    host::registerJavaClasses();
 }
 
 } // namespace

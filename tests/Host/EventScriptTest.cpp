@@ -33,6 +33,16 @@ TEST(EventScriptTest, ReadsTimedTouchesKeysAndQuitInTimeOrder) {
     EXPECT_TRUE(script.isFinished());
 }
 
+TEST(EventScriptTest, ReadsMinimiseAndRestore) {
+    EventScript script;
+    script.parse("1 minimize\n1.5 restore\n2 minimize now\n");
+    const auto& events = script.getEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, EventScript::Kind::Minimize);
+    EXPECT_EQ(events[1].kind, EventScript::Kind::Restore);
+    EXPECT_EQ(events[1].timeSeconds, 1.5);
+}
+
 TEST(EventScriptTest, SkipsLinesItCannotReadWithALogLine) {
     testing_support::LogCapture capture;
     EventScript script;

@@ -4,10 +4,14 @@
 #include "Engine/Platform/JavaClassRegistry.h"
 #include "Host/CryptoUtil.h"
 #include "Host/NetworkUtil.h"
+#include "Quillkit/App/TGameKit.h"
+#include "Quillkit/App/TGameKitDelegate.h"
 #include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Base/TSysUtils.h"
+#include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,38 @@ TEST_F(JavaClassesTest, RemovingOneClassLeavesTheOthers) {
     EXPECT_EQ(vexlo::TSysUtils::getScreenSizeInInches(), -1.0f);
     char iv[16];
     EXPECT_TRUE(TNativeService::getInstance()->generateRandomIV(iv, 16));
+}
+
+class RecordingGameKitDelegate : public vexlo::TGameKitDelegate {
+public:
+    std::vector<std::string> outcomes;
+    void onGameClientSignedIn(bool success) override { outcomes.push_back(success ? "in" : "in failed"); }
+    void onScoreSubmitted(vexlo::TString* id, bool success) override {
+        outcomes.push_back("score " + id->getStdString() + (success ? "" : " failed"));
+    }
+    void onAchievementReported(vexlo::TString* id, bool success) override {
+        outcomes.push_back("achievement " + id->getStdString() + (success ? "" : " failed"));
+    }
+};
+
+TEST_F(JavaClassesTest, GameServiceOutcomesComeBackThroughTheNativeFunctions) {
+    testing_support::HeadlessDirector director;
+    testing_support::TemporaryFolder folder;
+    host::JavaClassesConfiguration configuration;
+    configuration.gameServices.dataFolder = folder.path();
+    host::registerJavaClasses(configuration);
+    reinit();
+    RecordingGameKitDelegate delegate;
+    vexlo::TGameKit* kit = vexlo::TGameKit::getInstance();
+    kit->setDelegate(&delegate);
+    kit->signIn();
+    kit->submitScore(1200, vexlo::TString::create("board"));
+    kit->reportAchievement(vexlo::TString::create("medal"), 50.0f);
+    EXPECT_TRUE(delegate.outcomes.empty()); // reported on the main thread's next frame
+    director.step(0.0f);
+    EXPECT_EQ(delegate.outcomes, (std::vector<std::string>{"in", "score board", "achievement medal"}));
+    kit->setDelegate(nullptr);
+    kit->release();
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 using host::LinkOpener;
 using testing_support::LogCapture;
 
-TEST(LinkOpenerTest, OnlyStoreAndKnownWebLinksPass) {
+TEST(LinkOpenerTest, OnlyStoreKnownWebAndPlainMailLinksPass) {
     struct Case {
         std::string link;
         bool allowed;
@@ -32,7 +32,21 @@ TEST(LinkOpenerTest, OnlyStoreAndKnownWebLinksPass) {
         {"https://PLAY.google.com/", false},
         {"market://launch?id=x", false},
         {"file:///etc/passwd", false},
-        {"mailto:support@example.com", false},
+        {"mailto:support@example.com", true},
+        {"mailto:first.last+tag@mail-host.example?subject=Hi%20there&body=a%0Ab", true},
+        {"mailto:support@example.com?body=x", true},
+        {"mailto:a@b@example.com", false}, // two addresses in one
+        {"mailto:@example.com", false},
+        {"mailto:support@", false},
+        {"mailto:a,b@example.com", false},                  // a list of recipients
+        {"mailto:a@example.com?cc=b%40example.com", false}, // a further recipient
+        {"mailto:a@example.com?bcc=b@example.com", false},
+        {"mailto:a@example.com?subject=x&to=b%40example.com", false},
+        {"mailto:a@example.com?subject=%0", false}, // a cut escape
+        {"mailto:a@example.com?subject=%zz", false},
+        {"mailto:a@example.com?subject=a+b", false},
+        {"mailto:a%40b@example.com", false},
+        {"MAILTO:a@example.com", false},
         {"javascript:alert(1)", false},
         {"--help", false},
         {"", false},

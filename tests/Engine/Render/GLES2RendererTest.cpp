@@ -20,7 +20,7 @@ using testing_support::NearColor;
 // An offscreen framebuffer of w × h pixels, w × h points, pushed as the current target while in scope.
 class Target {
 public:
-    Target(int width, int height) : _width(width), _height(height) {
+    Target(int width, int height) {
         Renderer* renderer = Renderer::getInstance();
         _texture = renderer->createTexture(engine::PixelFormat::RGBA8888, width, height, nullptr, false);
         EXPECT_TRUE(renderer->createFramebuffer(_texture, width, height, _framebuffer, _depthStencil));
@@ -41,8 +41,6 @@ public:
     }
 
 private:
-    int _width;
-    int _height;
     unsigned _texture = 0;
     unsigned _framebuffer = 0;
     unsigned _depthStencil = 0;
