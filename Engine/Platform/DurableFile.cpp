@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -26,6 +27,34 @@ int writeAll(int descriptor, std::string_view bytes) {
 }
 
 } // namespace
+
+int DurableFile::readAll(const std::string& path, std::string& content) {
+    content.clear();
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen()) {
+        return errno;
+    }
+    struct stat info {};
+    if (fstat(file.get(), &info) == 0 && info.st_size > 0) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            int error = errno;
+            content.clear();
+            return error;
+        }
+        if (count == 0) {
+            return 0;
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+}
 
 DurableFile::Outcome DurableFile::replace(const std::string& path, std::string_view bytes, mode_t mode) {
     std::string temporaryPath = temporaryPathFor(path);

@@ -25,6 +25,10 @@ public:
         bool succeeded() const { return error == 0; }
     };
 
+    // Reads the whole file at `path` (as given, not looked up) into `content`: 0, or the errno value of the
+    // step that failed (ENOENT for a missing file), with `content` then left empty.
+    static int readAll(const std::string& path, std::string& content);
+
     // Writes the bytes over the file at `path` (as given, not looked up); a new file gets `mode`.
     static Outcome replace(const std::string& path, std::string_view bytes, mode_t mode);
 

@@ -259,21 +259,9 @@ bool FileUtils::readWholeFile(const std::string& filename, std::string& contents
         log("FileUtils: file not found: %s", filename.c_str());
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        log("FileUtils: cannot open %s: %s", path.c_str(), std::strerror(errno));
-        return false;
-    }
     std::string data;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
-        data.append(buffer, got);
-    }
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        log("FileUtils: cannot read %s", path.c_str());
+    if (int error = DurableFile::readAll(path, data); error != 0) {
+        log("FileUtils: cannot read %s: %s", path.c_str(), std::strerror(error));
         return false;
     }
     contents = std::move(data);

@@ -287,33 +287,6 @@ std::optional<std::string> readKey(pugi::xml_node element, std::string* reason) 
     return bytes;
 }
 
-// 0 when the whole file was read, else the errno value (ENOENT for a missing file).
-int readWholeFile(const std::string& path, std::string& content) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.isOpen()) {
-        return errno;
-    }
-    content.clear();
-    struct stat info {};
-    if (fstat(file.get(), &info) == 0 && info.st_size > 0) {
-        content.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[65536];
-    for (;;) {
-        ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (count == 0) {
-            return 0;
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
 // Renames without replacing an existing file; 0 or an errno value.
 int renameWithoutReplacing(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
@@ -509,7 +482,7 @@ void KeyValueStore::loadLocked() {
     _dirty = false;
     _writeBlocked = false;
     std::string content;
-    int error = readWholeFile(_filePath, content);
+    int error = DurableFile::readAll(_filePath, content);
     if (error == ENOENT) {
         return;
     }

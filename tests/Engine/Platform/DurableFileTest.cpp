@@ -74,4 +74,18 @@ TEST(DurableFileTest, SyncingAFolderThatDoesNotExistFails) {
     EXPECT_EQ(DurableFile::syncFolder(folder.file("absent")), ENOENT);
 }
 
+TEST(DurableFileTest, ReadAllGivesTheWholeFileOrTheErrorWithNothingRead) {
+    TemporaryFolder folder;
+    std::string large(200000, 'x');
+    large[1] = '\0';
+    std::string path = folder.write("large.bin", large);
+    std::string content = "stale";
+    EXPECT_EQ(DurableFile::readAll(path, content), 0);
+    EXPECT_EQ(content, large);
+
+    content = "stale";
+    EXPECT_EQ(DurableFile::readAll(folder.file("absent"), content), ENOENT);
+    EXPECT_TRUE(content.empty());
+}
+
 } // namespace
