@@ -1,22 +1,10 @@
 #pragma once
 
-#include "Quillkit/Model/TMessage.h"
+#include "Classes/Messages/MessageWithoutBody.h"
 
 namespace vexlo {
 
-// Message kind 14: the match has ended. It has no body.
-class MessageEnd : public TMessage {
-public:
-    static constexpr unsigned char kMsgID = 14;
-
-    MessageEnd() = default;
-    ~MessageEnd() override;
-
-    static MessageEnd* create(unsigned char version);
-
-    using TMessage::init;
-    virtual bool init(unsigned char version);
-    TBuffer* getMsgData() const override;
-};
+// Message kind 14: the match has ended.
+class MessageEnd : public MessageWithoutBody<MessageEnd, 14> {};
 
 } // namespace vexlo

@@ -17,7 +17,6 @@ bool MessageInit::init(unsigned char version, const std::vector<std::uint32_t>& 
     if (!TMessage::init(version, kMsgID)) {
         return false;
     }
-    setNeedAck(false);
     setSendReliable(true);
     _luckyNumbers = luckyNumbers;
     _baseTime = baseTime;

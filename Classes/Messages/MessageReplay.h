@@ -1,22 +1,10 @@
 #pragma once
 
-#include "Quillkit/Model/TMessage.h"
+#include "Classes/Messages/MessageWithoutBody.h"
 
 namespace vexlo {
 
-// Message kind 15: the same deal is played again. It has no body.
-class MessageReplay : public TMessage {
-public:
-    static constexpr unsigned char kMsgID = 15;
-
-    MessageReplay() = default;
-    ~MessageReplay() override;
-
-    static MessageReplay* create(unsigned char version);
-
-    using TMessage::init;
-    virtual bool init(unsigned char version);
-    TBuffer* getMsgData() const override;
-};
+// Message kind 15: the same deal is played again.
+class MessageReplay : public MessageWithoutBody<MessageReplay, 15> {};
 
 } // namespace vexlo

@@ -1,22 +1,10 @@
 #pragma once
 
-#include "Quillkit/Model/TMessage.h"
+#include "Classes/Messages/MessageWithoutBody.h"
 
 namespace vexlo {
 
-// Message kind 13: the match starts. It has no body.
-class MessageStart : public TMessage {
-public:
-    static constexpr unsigned char kMsgID = 13;
-
-    MessageStart() = default;
-    ~MessageStart() override;
-
-    static MessageStart* create(unsigned char version);
-
-    using TMessage::init;
-    virtual bool init(unsigned char version);
-    TBuffer* getMsgData() const override;
-};
+// Message kind 13: the match starts.
+class MessageStart : public MessageWithoutBody<MessageStart, 13> {};
 
 } // namespace vexlo

@@ -14,7 +14,6 @@ bool MessageUpdate::init(unsigned char version, const UpdateData& data) {
     if (!TMessage::init(version, kMsgID)) {
         return false;
     }
-    setNeedAck(false);
     setSendReliable(true);
     _updateData = data;
     return true;

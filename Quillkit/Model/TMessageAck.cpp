@@ -14,7 +14,6 @@ bool TMessageAck::init(unsigned char version, unsigned char msgToAck) {
     if (!TMessage::init(version, kMsgID)) {
         return false;
     }
-    setNeedAck(false);
     setSendReliable(true);
     _msgToAck = msgToAck;
     return true;

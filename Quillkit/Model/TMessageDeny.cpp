@@ -14,7 +14,6 @@ bool TMessageDeny::init(unsigned char version, unsigned char msgToDeny) {
     if (!TMessage::init(version, kMsgID)) {
         return false;
     }
-    setNeedAck(false);
     setSendReliable(true);
     _msgToDeny = msgToDeny;
     return true;

@@ -29,8 +29,6 @@ bool TMessageHello::init(unsigned char version, const HelloData& data) {
     if (!TMessage::init(version, kMsgID)) {
         return false;
     }
-    setNeedAck(false);
-    setSendReliable(false);
     _helloData = data;
     return true;
 }
