@@ -16,8 +16,8 @@ public:
         return createMessage<Kind>(version, namedKind);
     }
 
-    using TMessage::init;
-    virtual bool init(unsigned char version, unsigned char namedKind) {
+    // Takes the place of TMessage::init(version, id): the id is always Id.
+    bool init(unsigned char version, unsigned char namedKind) override {
         if (!TMessage::init(version, kMsgID)) {
             return false;
         }
