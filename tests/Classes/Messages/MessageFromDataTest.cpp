@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -89,6 +90,17 @@ const std::vector<Encoding>& encodings() {
     return table;
 }
 
+const std::vector<unsigned char>& bytesNamed(const std::string& name) {
+    for (const Encoding& row : encodings()) {
+        if (name == row.name) {
+            return row.bytes;
+        }
+    }
+    static const std::vector<unsigned char> none;
+    ADD_FAILURE() << "no encoding " << name;
+    return none;
+}
+
 class MessageFromDataTest : public ::testing::Test {
 protected:
     ~MessageFromDataTest() override { engine::AutoreleasePool::getCurrent().drain(); }
@@ -116,22 +128,22 @@ TEST_F(MessageFromDataTest, EveryKindEncodesToItsBytesAndDecodesBack) {
 }
 
 TEST_F(MessageFromDataTest, DecodedFieldsAreTheOnesWritten) {
-    auto* init = dynamic_cast<vexlo::MessageInit*>(ccMsgFromData(bufferOf(encodings()[4].bytes)));
+    auto* init = dynamic_cast<vexlo::MessageInit*>(ccMsgFromData(bufferOf(bytesNamed("init"))));
     ASSERT_NE(init, nullptr);
     EXPECT_EQ(init->getLuckyNumbers(), (std::vector<std::uint32_t>{1, 2}));
     EXPECT_EQ(init->getBaseTime(), 0.5);
 
-    auto* hello = dynamic_cast<vexlo::TMessageHello*>(ccMsgFromData(bufferOf(encodings()[3].bytes)));
+    auto* hello = dynamic_cast<vexlo::TMessageHello*>(ccMsgFromData(bufferOf(bytesNamed("hello"))));
     ASSERT_NE(hello, nullptr);
     EXPECT_EQ(hello->getHelloData().first, 1.5f);
     EXPECT_EQ(hello->getHelloData().second, -2.0f);
 
-    auto* ack = dynamic_cast<vexlo::TMessageAck*>(ccMsgFromData(bufferOf(encodings()[1].bytes)));
+    auto* ack = dynamic_cast<vexlo::TMessageAck*>(ccMsgFromData(bufferOf(bytesNamed("ack"))));
     ASSERT_NE(ack, nullptr);
     EXPECT_EQ(ack->getMsgToAck(), 12);
 
     // Cells come back as the bytes they were written as.
-    auto* update = dynamic_cast<vexlo::MessageUpdate*>(ccMsgFromData(bufferOf(encodings()[6].bytes)));
+    auto* update = dynamic_cast<vexlo::MessageUpdate*>(ccMsgFromData(bufferOf(bytesNamed("update"))));
     ASSERT_NE(update, nullptr);
     const vexlo::UpdateData& data = update->getUpdateData();
     EXPECT_EQ(data.firstLines, (std::vector<int>{1, 4}));
@@ -157,11 +169,7 @@ TEST_F(MessageFromDataTest, ADecodeDrawsAnIndexAndKeepsTheOneRead) {
 TEST_F(MessageFromDataTest, MessagesAreReadOneAtATimeFromTheReadPosition) {
     std::vector<unsigned char> bytes = {0xAA}; // read already by someone else
     for (const char* name : {"ack", "hello", "quit"}) {
-        for (const Encoding& row : encodings()) {
-            if (std::string(row.name) == name) {
-                bytes.insert(bytes.end(), row.bytes.begin(), row.bytes.end());
-            }
-        }
+        bytes.insert(bytes.end(), bytesNamed(name).begin(), bytesNamed(name).end());
     }
     vexlo::TBuffer* data = bufferOf(bytes);
     data->get<unsigned char>();
