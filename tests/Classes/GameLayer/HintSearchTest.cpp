@@ -5,6 +5,7 @@
 #include "Classes/GameModel/CardList.h"
 #include "Classes/GameModel/CardMoveInfo.h"
 #include "Quillkit/Base/TString.h"
+#include "Support/HintPositions.h"
 #include "Support/LogCapture.h"
 #include "Support/PoolDrainingTest.h"
 #include "Support/TableauNotation.h"
@@ -131,14 +132,8 @@ const char* const HeartsAlone = "5H 4H | | AC…";
 const char* const TwoJoins = "# 7C 8H | # 9H | # 3S 4D | # 7D 6D 5D | AC…";
 const char* const ThreeFives = "# 3C 4H | # 5S | # 5H | # 7H 6H 5H | AC…";
 const char* const AlmostDiamonds = "# KD QD JD TD 9D 8D 7D 6D 5D 4D 3D 5S 4S | # 2D AD | # 6H | | AC…";
-const char* const Opening =
-    "# # # # 7H | # # # # QS | # # # # 8D | # # # # 3C | # # # 9S | # # # TH | # # # 2D | "
-    "# # # 8S | # # # KC | # # # 4H";
-const char* const Crowded =
-    "# # # KH QH JH TH 9S 8S 7D | # # 9H 8H 7H 6H 5C 4C | # # # # QD JD TD 9C 8C 7C 6C | "
-    "# # JS TS 9D 8D 7S 6S 5S 4S | # # # 8H 7H 6D 5D 4D 3D 2D | "
-    "# KS QS JC TC 9H 8C 7D 6S | # # # # 5H 4H 3H 2H AH | # # TD 9D 8S 7S 6H 5H | "
-    "# # # KC QC JD TH 9C 8D | # # # 7C 6D 5S";
+const char* const Opening = testing_support::OpeningPosition;
+const char* const Crowded = testing_support::CrowdedPosition;
 const char* const AllAces = "AC…";
 
 const std::vector<std::string> QueenToAceEvery = {"3: c1 QS..AS → c2 [1]", "4: c4 8C → c3 [22]",
