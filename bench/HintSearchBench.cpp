@@ -4,8 +4,8 @@
 // the game manager's tableau; the bare core starts from columns already laid out, so the ratio is the
 // adapter's share.
 #include "Classes/GameLayer/HintSearch.h"
+#include "Classes/GameLayer/HintTable.h"
 #include "Classes/GameModel/AreaCards.h"
-#include "Classes/GameModel/CardList.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "bench/Support/RatioReporter.h"
 #include "tests/Support/HintPositions.h"
@@ -13,34 +13,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 using vexlo::AreaCards;
-using vexlo::Card;
-using vexlo::CardColumn;
 using vexlo::HintRequest;
 using vexlo::HintSearch;
 
-// A position held for a whole benchmark, with its columns laid out for the bare core.
+// A position held for a whole benchmark, with its columns laid out once for the bare core.
 class Position {
 public:
-    explicit Position(const char* notation) : _tableau(testing_support::tableauFromNotation(notation)) {
+    explicit Position(const char* notation)
+        : _tableau(testing_support::tableauFromNotation(notation)),
+          _table(vexlo::HintTable::fromTableau(_tableau)) {
         if (!_tableau) {
             std::fprintf(stderr, "unreadable position: %s\n", notation);
             return;
         }
         _tableau->retain();
-        for (int column = 0; column < HintSearch::MaxColumns; ++column) {
-            const vexlo::CardList* pile = _tableau->getPile(column);
-            for (int index = 0; index < pile->count(); ++index) {
-                _cards[column].push_back(pile->getCard(index));
-            }
-            _columns[column] = CardColumn{_cards[column].data(), pile->count()};
-        }
         engine::AutoreleasePool::getCurrent().drain();
     }
     ~Position() {
@@ -52,12 +43,11 @@ public:
     Position& operator=(const Position&) = delete;
 
     const AreaCards* tableau() const { return _tableau; }
-    HintSearch core() const { return HintSearch(_columns.data(), HintSearch::MaxColumns); }
+    HintSearch core() const { return _table.makeSearch(); }
 
 private:
     AreaCards* _tableau;
-    std::array<std::vector<const Card*>, HintSearch::MaxColumns> _cards;
-    std::array<CardColumn, HintSearch::MaxColumns> _columns{};
+    vexlo::HintTable _table;
 };
 
 const Position& position(int which) {

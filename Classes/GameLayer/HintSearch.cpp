@@ -1,10 +1,7 @@
 #include "Classes/GameLayer/HintSearch.h"
 
-#include "Classes/GameModel/AreaCards.h"
+#include "Classes/GameLayer/HintTable.h"
 #include "Classes/GameModel/Card.h"
-#include "Classes/GameModel/CardList.h"
-#include "Classes/GameModel/CardMoveInfo.h"
-#include "Engine/Base/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -152,31 +149,8 @@ HintSearch::HintSearch(const CardColumn* columns, int32_t columnCount)
 
 std::vector<HintRecord> HintSearch::findHints(const AreaCards* tableau, const CardMoveInfo* lastMove,
                                               const HintRequest& request) {
-    if (!tableau || tableau->getAreaType() != AreaTypeTableau) {
-        ENGINE_ASSERT(false, "HintSearch::findHints() - Not a tableau.");
-        return {};
-    }
-    const int32_t pileCount = std::min(tableau->getPileCount(), MaxColumns);
-    ENGINE_ASSERT(tableau->getPileCount() <= MaxColumns, "HintSearch::findHints() - Too many piles.");
-    std::size_t cardCount = 0;
-    for (int32_t pile = 0; pile < pileCount; ++pile) {
-        cardCount += static_cast<std::size_t>(tableau->getPile(pile)->count());
-    }
-    // Filled in one go after the reservation, so the columns' pointers into it stay valid.
-    std::vector<const Card*> cards;
-    cards.reserve(cardCount);
-    std::array<CardColumn, MaxColumns> columns{};
-    for (int32_t pile = 0; pile < pileCount; ++pile) {
-        const CardList* list = tableau->getPile(pile);
-        const std::size_t first = cards.size();
-        for (int32_t index = 0; index < list->count(); ++index) {
-            cards.push_back(list->getCard(index));
-        }
-        columns[pile] = CardColumn{cards.data() + first, static_cast<int32_t>(cards.size() - first)};
-    }
-    const CardList* lastCards = lastMove ? lastMove->getCardsToMove() : nullptr;
-    const Card* lastMovedCard = lastCards ? lastCards->getFirstCard() : nullptr;
-    return HintSearch(columns.data(), pileCount).findHints(request, lastMovedCard);
+    HintTable table = HintTable::fromTableau(tableau);
+    return table.makeSearch().findHints(request, HintTable::getLastMovedCard(lastMove));
 }
 
 std::vector<HintRecord> HintSearch::findHints(const HintRequest& request, const Card* lastMovedCard) const {

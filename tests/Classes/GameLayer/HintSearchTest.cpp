@@ -1,5 +1,6 @@
 #include "Classes/GameLayer/HintSearch.h"
 
+#include "Classes/GameLayer/HintTable.h"
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
@@ -173,10 +174,10 @@ const std::vector<HintCase>& hintCases() {
     return cases;
 }
 
-class HintTableTest : public testing_support::PoolDrainingTest,
+class HintPositionTest : public testing_support::PoolDrainingTest,
                       public ::testing::WithParamInterface<const HintPath*> {};
 
-TEST_P(HintTableTest, RanksEveryPositionOfTheTable) {
+TEST_P(HintPositionTest, RanksEveryPositionOfTheTable) {
     for (const HintCase& hintCase : hintCases()) {
         const HintCall& call = hintCase.call;
         SCOPED_TRACE(std::string(hintCase.position) + " all=" + std::to_string(call.all) + " emptyTargets=" +
@@ -192,7 +193,7 @@ TEST_P(HintTableTest, RanksEveryPositionOfTheTable) {
 }
 
 // A tapped run asks for every hint of its own column; the first target of the matching hint is where it goes.
-TEST_P(HintTableTest, TappedRunsGoToTheFirstRankedTarget) {
+TEST_P(HintPositionTest, TappedRunsGoToTheFirstRankedTarget) {
     struct TapCase {
         const char* position;
         int column;
@@ -270,27 +271,18 @@ std::string runText(const CardRun& run) {
     return text;
 }
 
-// A search over a position; the position's tableau stays alive as long as the search.
+// A search over a position; the position's cards stay alive as long as the search.
 class PositionSearch {
 public:
-    explicit PositionSearch(const char* position) : _tableau(tableauFromNotation(position)) {
-        EXPECT_NE(_tableau, nullptr) << position;
-        for (int column = 0; _tableau && column < 10; ++column) {
-            const CardList* pile = _tableau->getPile(column);
-            for (int index = 0; index < pile->count(); ++index) {
-                _cards[column].push_back(pile->getCard(index));
-            }
-            _columns[column] = CardColumn{_cards[column].data(), pile->count()};
-        }
-    }
+    explicit PositionSearch(const char* position)
+        : _tableau(tableauFromNotation(position)), _table(vexlo::HintTable::fromTableau(_tableau)) {}
 
-    HintSearch search() const { return HintSearch(_columns.data(), 10); }
-    const CardColumn& column(int number) const { return _columns.at(number - 1); }
+    HintSearch search() const { return _table.makeSearch(); }
+    CardColumn column(int number) const { return _table.getColumn(number - 1); }
 
 private:
     AreaCards* _tableau;
-    std::array<std::vector<const Card*>, 10> _cards;
-    std::array<CardColumn, 10> _columns{};
+    vexlo::HintTable _table;
 };
 
 class HintRulesTest : public testing_support::PoolDrainingTest {};
@@ -542,7 +534,7 @@ TEST_F(HintSearchEdgeTest, ASourceOutsideTheTableauGivesNothing) {
     AreaCards* stock = AreaCards::create(vexlo::AreaTypeStock, 6);
     EXPECT_TRUE(HintSearch::findHints(stock, nullptr, HintRequest()).empty());
     EXPECT_TRUE(HintSearch::findHints(nullptr, nullptr, HintRequest()).empty());
-    EXPECT_EQ(log.count("Assert failed: HintSearch::findHints() - Not a tableau."), 2);
+    EXPECT_EQ(log.count("Assert failed: HintTable::fromTableau() - Not a tableau."), 2);
 }
 
 TEST_F(HintSearchEdgeTest, PilesBeyondTheTenthAreNotSearched) {
@@ -556,10 +548,10 @@ TEST_F(HintSearchEdgeTest, PilesBeyondTheTenthAreNotSearched) {
     // The queen would go onto the king if the eleventh pile were searched.
     testing_support::LogCapture log;
     EXPECT_TRUE(HintSearch::findHints(tableau, nullptr, HintRequest()).empty());
-    EXPECT_TRUE(log.contains("Assert failed: HintSearch::findHints() - Too many piles."));
+    EXPECT_TRUE(log.contains("Assert failed: HintTable::fromTableau() - Too many piles."));
 }
 
 const ModelHintPath modelPath;
-INSTANTIATE_TEST_SUITE_P(Model, HintTableTest, ::testing::Values(&modelPath));
+INSTANTIATE_TEST_SUITE_P(Model, HintPositionTest, ::testing::Values(&modelPath));
 
 } // namespace
