@@ -11,6 +11,15 @@ namespace vexlo {
 namespace {
 
 constexpr int32_t FullSuitLength = 13;
+// Ranks 1 to 4 complete a suit or prepare one; up to 20 a move does some good; past 25 it shows nothing.
+constexpr uint16_t FullSuitRankLimit = 4;
+constexpr uint16_t UsefulRankLimit = 20;
+constexpr uint16_t ShownRankLimit = 25;
+
+// Beside the best rank, only its equals survive when it completes or prepares a suit, else every useful one.
+bool isOutranked(uint16_t category, uint16_t best) {
+    return category > best && (best <= FullSuitRankLimit || category > UsefulRankLimit);
+}
 
 // The run that starts at `index` and walks down the column; empty when that card is face down or missing.
 CardRun runDownFrom(const CardColumn& column, int32_t index) {
@@ -199,14 +208,13 @@ std::vector<HintRecord> HintSearch::findHints(const HintRequest& request, const 
     }
     breakRecordTies(ordered);
     if (!request.all) {
-        if (best > 25) {
+        if (best > ShownRankLimit) {
             ordered.clear();
         }
-        ordered.erase(std::remove_if(ordered.begin(), ordered.end(),
-                                     [best](const HintRecord& record) {
-                                         return record.hintRank > best && (best <= 4 || record.hintRank > 20);
-                                     }),
-                      ordered.end());
+        ordered.erase(
+            std::remove_if(ordered.begin(), ordered.end(),
+                           [best](const HintRecord& record) { return isOutranked(record.hintRank, best); }),
+            ordered.end());
     }
     return ordered;
 }
@@ -245,17 +253,16 @@ bool HintSearch::rankTargets(int32_t source, int32_t runLength, const HintReques
     if (!request.all) {
         int32_t kept = 0;
         for (int32_t index = 0; index < count; ++index) {
-            const uint16_t category = record.targetCategories[index];
-            if (category > rank && (rank <= 4 || category > 20)) {
+            if (isOutranked(record.targetCategories[index], rank)) {
                 continue;
             }
             record.targetColumns[kept] = record.targetColumns[index];
-            record.targetCategories[kept] = category;
+            record.targetCategories[kept] = record.targetCategories[index];
             ++kept;
         }
         count = kept;
     }
-    // Among equal categories, a same-suit target with the longer run to join comes first.
+    // Among equal categories, a target of the head's suit gives way to a later one with a longer top run.
     for (int32_t a = 0; a < count; ++a) {
         for (int32_t b = a + 1; b < count; ++b) {
             if (record.targetCategories[a] != record.targetCategories[b]) {
