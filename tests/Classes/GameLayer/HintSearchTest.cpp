@@ -175,7 +175,7 @@ const std::vector<HintCase>& hintCases() {
 }
 
 class HintPositionTest : public testing_support::PoolDrainingTest,
-                      public ::testing::WithParamInterface<const HintPath*> {};
+                         public ::testing::WithParamInterface<const HintPath*> {};
 
 TEST_P(HintPositionTest, RanksEveryPositionOfTheTable) {
     for (const HintCase& hintCase : hintCases()) {
@@ -549,6 +549,31 @@ TEST_F(HintSearchEdgeTest, PilesBeyondTheTenthAreNotSearched) {
     testing_support::LogCapture log;
     EXPECT_TRUE(HintSearch::findHints(tableau, nullptr, HintRequest()).empty());
     EXPECT_TRUE(log.contains("Assert failed: HintTable::fromTableau() - Too many piles."));
+}
+
+// A damaged saved match can bring cards of ranks and suits the deck does not have; the search takes them as
+// they come, however long the runs they make.
+TEST_F(HintSearchEdgeTest, CardsBeyondTheDeckMakeLongRunsButNoTrouble) {
+    AreaCards* tableau = AreaCards::create(vexlo::AreaTypeTableau, 10);
+    uint16_t cardId = 1;
+    for (int rank = 30; rank >= 1; --rank) {
+        Card* card = Card::create(static_cast<vexlo::_rank>(rank), static_cast<vexlo::_suit>(7), cardId++);
+        card->setFaceUp(true);
+        tableau->getPile(0)->add(card);
+    }
+    Card* high = Card::create(static_cast<vexlo::_rank>(31), static_cast<vexlo::_suit>(7), cardId++);
+    high->setFaceUp(true);
+    tableau->getPile(1)->add(high);
+    HintRequest every;
+    every.all = true;
+    std::vector<HintRecord> hints = HintSearch::findHints(tableau, nullptr, every);
+    // Each of the 30 runs of the first column, and the lone card of the second, can go to each of the eight
+    // empty columns; the whole run also onto the 31.
+    ASSERT_EQ(hints.size(), 31u);
+    for (const HintRecord& record : hints) {
+        const bool wholeRun = record.sourceColumn == 0 && record.runLength == 30;
+        EXPECT_EQ(record.targetCount, wholeRun ? 9 : 8) << record.sourceColumn << " " << record.runLength;
+    }
 }
 
 const ModelHintPath modelPath;
