@@ -3,6 +3,7 @@
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Scene/Actions/MoveBy.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
 #include "Engine/Scene/Layer.h"
@@ -450,6 +451,21 @@ TEST_F(TScrollView2Test, AnAnimatedOffsetReportsEveryFrameUntilItEnds) {
     EXPECT_TRUE(view->isNodeVisible(item));
     item->setPosition(320, 80);
     EXPECT_FALSE(view->isNodeVisible(item));
+}
+
+TEST_F(TScrollView2Test, PauseAndResumeReachTheContainerAndItsChildren) {
+    engine::Node* item = engine::Node::create();
+    view->addChild(item);
+    item->runAction(engine::MoveBy::create(1.0f, Vec2(100, 0)));
+    view->getContainer()->runAction(engine::MoveBy::create(1.0f, Vec2(0, -100)));
+    view->pause(nullptr);
+    frames(4);
+    EXPECT_EQ(item->getPositionX(), 0.0f);
+    EXPECT_EQ(offset().y, 0.0f);
+    view->resume(nullptr);
+    frames(4);
+    EXPECT_NEAR(item->getPositionX(), 20.0f, 1e-3f);
+    EXPECT_NEAR(offset().y, -20.0f, 1e-3f);
 }
 
 TEST_F(TScrollView2Test, ARemovedContainerIsForgottenUntilANewOneIsSet) {
