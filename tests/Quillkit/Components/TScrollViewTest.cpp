@@ -325,6 +325,20 @@ TEST_F(TScrollView2Test, TheDragThresholdAndTheDampingOutsideTheLimits) {
     InputInjector::touchMoved(1, Vec2(182, 180));
     EXPECT_EQ(offset(), Vec2(-10, 0));
     InputInjector::touchCancelled(1, Vec2(182, 180));
+
+    // A diagonal step of (5, 5) is 7.07 points long: past the threshold for both axes, not for one.
+    const struct {
+        TScrollView2::Direction direction;
+        bool moved;
+    } diagonals[] = {
+        {TScrollView2::BOTH, true}, {TScrollView2::VERTICAL, false}, {TScrollView2::HORIZONTAL, false}};
+    for (const auto& c : diagonals) {
+        view->setDirection(c.direction);
+        InputInjector::touchBegan(2, Vec2(200, 200));
+        InputInjector::touchMoved(2, Vec2(205, 205));
+        EXPECT_EQ(view->isTouchMoved(), c.moved) << c.direction;
+        InputInjector::touchCancelled(2, Vec2(205, 205));
+    }
 }
 
 TEST_F(TScrollView2Test, AFlungContentSlowsDownFrameByFrameThenSpringsBack) {
