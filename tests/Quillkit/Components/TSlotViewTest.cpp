@@ -129,16 +129,21 @@ TEST_F(TSlotViewTest, TheGridFillsRowsFromTheTopLeft) {
 }
 
 TEST_F(TSlotViewTest, GapsFollowTheScaleFactorInWholePoints) {
-    EXPECT_EQ(TSlotView::create(0, 0)->getSlotHGap(), 20);
-    vexlo::TRcMgr::getInstance()->release();
-    auto* scaled = new ScaledRcMgr(1.53f);
-    scaled->init();
-    TSlotView* view = TSlotView::create(0, 0);
-    EXPECT_EQ(view->getSlotHGap(), 30);
-    EXPECT_EQ(view->getSlotVGap(), 30);
-    view->addSlot(NamedSlot::create(1, Size(50, 40), &_log));
-    EXPECT_EQ(view->getContentSize(), Size(30 + 80, 30 + 70));
-    scaled->release();
+    const struct {
+        float scale;
+        int gap;
+    } cases[] = {{1.0f, 20}, {1.5f, 30}, {1.53f, 30}, {0.66f, 13}};
+    for (const auto& c : cases) {
+        vexlo::TRcMgr::getInstance()->release();
+        auto* scaled = new ScaledRcMgr(c.scale);
+        scaled->init();
+        TSlotView* view = TSlotView::create(0, 0);
+        EXPECT_EQ(view->getSlotHGap(), c.gap) << c.scale;
+        EXPECT_EQ(view->getSlotVGap(), c.gap) << c.scale;
+        view->addSlot(NamedSlot::create(1, Size(50, 40), &_log));
+        EXPECT_EQ(view->getContentSize(), Size(2 * c.gap + 50, 2 * c.gap + 40)) << c.scale;
+        scaled->release();
+    }
 }
 
 TEST_F(TSlotViewTest, SlotLookupStaysInsideTheGridAndTheSlots) {
