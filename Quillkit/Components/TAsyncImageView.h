@@ -72,6 +72,7 @@ public:
     virtual void setAutoFitDownloadedImage(bool autoFit) { _autoFitDownloadedImage = autoFit; }
     virtual Callback getCallback() const { return _callback; }
     virtual void setCallback(const Callback& callback) { _callback = callback; }
+    using engine::Node::init;
     virtual bool init(engine::Sprite* sprite, const std::string& url, const std::string& requestData);
 
     // After the delay (when someone besides the wait still holds the view), or at once: queues the

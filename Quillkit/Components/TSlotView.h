@@ -23,6 +23,7 @@ class TSlotView : public engine::Node, public TTouchHandler {
 public:
     // A maximum of 0 or less means as many rows (or columns) as the slots need.
     static TSlotView* create(int maxRow, int maxColumn);
+    using engine::Node::init;
     virtual bool init(int maxRow, int maxColumn);
 
     virtual TSlotViewDelegate* getDelegate() const { return _delegate; }
