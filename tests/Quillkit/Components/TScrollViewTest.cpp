@@ -14,6 +14,7 @@
 #include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
 #include "Support/PixelMatchers.h"
+#include "Support/RenderingTestRig.h"
 #include "Support/ViewTestRig.h"
 
 #include <gtest/gtest.h>
@@ -547,6 +548,21 @@ TEST_F(TScrollView2Test, TouchesOutsideTheWindowOrOnAHiddenViewAreRefused) {
     view->setScaleX(-1.0f);
     EXPECT_EQ(view->convertToWorldSpace(Vec2::ZERO), Vec2(300, 100));
     EXPECT_EQ(view->getViewRect(), engine::Rect(100, 100, 200, 200));
+}
+
+TEST(TScrollView2OrientationTest, AnOrientationChangeResizesTheContentNotTheWindow) {
+    testing_support::LogCapture log;
+    testing_support::RenderingTestRig rig(Size(600, 800));
+    TScrollView2* view = TScrollView2::create(Size(200, 100), nullptr);
+    // The view is not sized to the rendering size when it is made; its own container is an engine layer
+    // of the window's size.
+    EXPECT_EQ(view->getContentSize(), engine::Director::getInstance()->getWinSize());
+    testing_support::RenderingTestRig::setWindow(Size(1280, 720));
+    view->onDeviceOrientationChange(vexlo::DeviceOrientationPortrait, vexlo::DeviceOrientationLandscapeLeft);
+    EXPECT_EQ(view->getContentSize(), Size(800, 600));
+    EXPECT_EQ(view->getContainer()->getContentSize(), Size(800, 600));
+    EXPECT_EQ(view->getViewSize(), Size(200, 100));
+    EXPECT_EQ(view->getMinInset(), Vec2(200 - 800 - 40, 100 - 600 - 20));
 }
 
 // Records the scissor state when the drawing reaches it.
