@@ -458,6 +458,16 @@ TEST_F(TScrollView2Test, AnAnimatedOffsetReportsEveryFrameUntilItEnds) {
     EXPECT_EQ(delegate.log.size(), calls);
     EXPECT_FALSE(view->isScheduled(engine::selector(&TScrollView2::performedAnimatedScroll)));
 
+    // A drag that starts meanwhile stops the reports, not the move.
+    view->setContentOffset(Vec2(-40, -50), true);
+    InputInjector::touchBegan(0, Vec2(200, 200));
+    delegate.log.clear();
+    frames(3);
+    EXPECT_EQ(delegate.log, std::vector<std::string>{"scrolled"}); // only the end of the move
+    EXPECT_NEAR(offset().x, -40.0f, 1e-3f);
+    EXPECT_FALSE(view->isScheduled(engine::selector(&TScrollView2::performedAnimatedScroll)));
+    InputInjector::touchEnded(0, Vec2(200, 200));
+
     engine::Node* item = engine::Node::create();
     item->setContentSize(Size(20, 20));
     item->setPosition(150, 80);
