@@ -30,6 +30,7 @@
 
 #include <cfloat>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -427,6 +428,120 @@ TEST_F(UICardTest, ArrayHelpers) {
     EXPECT_EQ(last->getChildren()[0], last->getBackSprite()) << "turned without animation";
     TurnOpenCards(nullptr);
     TurnCloseCards(nullptr);
+}
+
+// Red above the middle, blue below: a frame that shows at once whether it is drawn upside down.
+Color4B halfRedHalfBlue(int, int y) {
+    return y < 225 ? Color4B(255, 0, 0, 255) : Color4B(0, 0, 255, 255);
+}
+
+TEST_F(UICardTest, OffscreenBothSidesReadUprightAndGlyphsStayInTheRankArea) {
+    REQUIRE_GL_CONTEXT();
+    ThemeMgr* themes = ThemeMgr::getInstance();
+    engine::Texture2D* texture = testing_support::makeTexture(300, 450, halfRedHalfBlue);
+    engine::SpriteFrame* asymmetric =
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 300, 450));
+    auto* face =
+        dynamic_cast<CardFaceStyleData*>(themes->getFaceStyleMap()->objectForKey(themes->getCardFaceStyle()));
+    auto* back =
+        dynamic_cast<CardBackStyleData*>(themes->getBackStyleMap()->objectForKey(themes->getCardBackStyle()));
+    ASSERT_TRUE(face && back);
+    face->setFrontBg(asymmetric);
+    for (int i = 0; i < 4; ++i) {
+        face->getSuitsCenter()->replaceObjectAtIndex(i, NULL_REF);
+        face->getSuitsCorner()->replaceObjectAtIndex(i, NULL_REF);
+    }
+    back->setBackBg(asymmetric);
+    themes->getThemeCacheData()->resetSharedCardBackFrame();
+
+    const Size size(100, 150);
+    for (bool faceUp : {true, false}) {
+        SCOPED_TRACE(faceUp ? "face" : "back");
+        UICard* view = addCard(RankFive, SuitSpades, faceUp, 5, size);
+        view->removeFromParent();
+        view->setPosition(Vec2(50, 75));
+        testing_support::RenderCapture capture(view, 100, 150);
+        EXPECT_THAT(capture.at(90, 140), NearColor(Color4B(255, 0, 0, 255), 2)) << "top right";
+        EXPECT_THAT(capture.at(50, 10), NearColor(Color4B(0, 0, 255, 255), 2)) << "bottom";
+    }
+
+    // Glyph pixels are black or the red ink, inside the rank area in the top-left corner.
+    for (bool red : {false, true}) {
+        SCOPED_TRACE(red ? "red" : "black");
+        for (_rank rank : {RankAce, RankTen, RankKing}) {
+            engine::SpriteFrame* glyph = themes->createRankFrame(rank, red, size);
+            engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(glyph);
+            sprite->setAnchorPoint(Vec2::ZERO);
+            testing_support::RenderCapture capture(sprite, 100, 150);
+            int inked = 0;
+            int outside = 0;
+            int wrongInk = 0;
+            for (int y = 0; y < 150; ++y) {
+                for (int x = 0; x < 100; ++x) {
+                    const Color4B pixel = capture.at(x, y);
+                    if (pixel.a == 0) {
+                        continue;
+                    }
+                    ++inked;
+                    const float fromTop = 150.0f - y;
+                    outside += (x > 0.68f * 100 || fromTop > 0.31f * 150) ? 1 : 0;
+                    if (pixel.a == 255 && !(pixel.r == (red ? 204 : 0) && pixel.g == 0 && pixel.b == 0)) {
+                        ++wrongInk;
+                    }
+                }
+            }
+            EXPECT_GT(inked, 20) << rank;
+            EXPECT_EQ(outside, 0) << rank;
+            EXPECT_EQ(wrongInk, 0) << rank;
+        }
+    }
+}
+
+// Draws K, 10, 7 and A in each face style (one row each) and the four backs (last row) into
+// card-styles.png in the test data folder, for a look at the whole set.
+TEST_F(UICardTest, TheFaceStylesAndBacksDrawOffscreen) {
+    REQUIRE_GL_CONTEXT();
+    ThemeMgr* themes = ThemeMgr::getInstance();
+    const Size size(150, 225);
+    const float gap = 10;
+    const int width = int(4 * (size.width + gap) + gap);
+    const int height = int(5 * (size.height + gap) + gap);
+    engine::Node* sheet = engine::Node::create();
+    const _rank ranks[] = {RankKing, RankTen, RankSeven, RankAce};
+    const _suit suits[] = {SuitSpades, SuitHearts, SuitClubs, SuitDiamonds};
+    int id = 1;
+    auto place = [&](UICard* view, int row, int column) {
+        view->removeFromParent();
+        view->setPosition(Vec2(gap + column * (size.width + gap) + size.width / 2,
+                               height - (gap + row * (size.height + gap) + size.height / 2)));
+        sheet->addChild(view);
+    };
+    for (int style = 0; style < 4; ++style) {
+        themes->setCardFaceStyle(_card_image_style(style));
+        for (int column = 0; column < 4; ++column) {
+            place(addCard(ranks[column], suits[column], true, id++, size), style, column);
+        }
+    }
+    for (int style = 0; style < 4; ++style) {
+        themes->setCardBackStyle(_card_back_style(style));
+        place(addCard(RankAce, SuitSpades, false, id++, size), 4, style);
+    }
+    // Each back row card was built after its style change: four different backs.
+    for (int column = 1; column < 4; ++column) {
+        auto* previous = static_cast<UICard*>(sheet->getChildren()[16 + column - 1]);
+        auto* current = static_cast<UICard*>(sheet->getChildren()[16 + column]);
+        EXPECT_NE(previous->getBackSprite()->getTexture(), current->getBackSprite()->getTexture());
+    }
+
+    testing_support::RenderCapture capture(sheet, width, height, engine::Color4F(0.0f, 0.35f, 0.2f, 1.0f));
+    // The card centres are opaque and the gaps show the table.
+    EXPECT_EQ(capture.at(int(gap + size.width / 2), int(height - gap - size.height / 2)).a, 255);
+    EXPECT_THAT(capture.at(int(gap / 2), int(gap / 2)), NearColor(Color4B(0, 89, 51, 255), 2));
+    const char* folder = std::getenv("QUILLKIT_DATA_DIR");
+    const std::filesystem::path directory(folder && *folder ? folder : ".");
+    std::filesystem::create_directories(directory);
+    const std::string path = (directory / "card-styles.png").string();
+    EXPECT_TRUE(capture.image().saveToFile(path)) << path;
 }
 
 } // namespace
