@@ -154,7 +154,6 @@ TEST(ThemeMgrTest, AnEmptyStoreGivesTheDefaultsAndStoredValuesAreRead) {
         secondManager = new ThemeMgr();
     } catch (TException* error) {
         EXPECT_STREQ(error->getMessage()->getCString(), "TThemeMgr instance already exists");
-        error->release();
     }
     EXPECT_EQ(secondManager, nullptr);
 
