@@ -1,6 +1,7 @@
 #include "Classes/CommonScene/GameAppDelegate.h"
 
 #include "Classes/CommonScene/LoadingLayer.h"
+#include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/ApplicationInit.h"
@@ -10,7 +11,6 @@
 #include "Quillkit/Model/TAudioMgr.h"
 #include "Quillkit/Model/TRcMgr.h"
 #include "Quillkit/Model/TSceneMgr.h"
-#include "Quillkit/Model/TThemeMgr.h"
 
 namespace vexlo {
 
@@ -36,13 +36,13 @@ bool GameAppDelegate::init() {
 
 void GameAppDelegate::initSingletons() {
     // The settings load the store at once; the managers after them read it. The game's own resource,
-    // input, audio, scene and theme managers take the framework's places here once they exist.
+    // input, audio and scene managers take the framework's places here once they exist.
     Settings::initSharedInstance();
     TRcMgr::initSharedInstance();
     TInputMgr::initSharedInstance();
     TAudioMgr::initSharedInstance();
     TSceneMgr::initSharedInstance();
-    TThemeMgr::initSharedInstance();
+    ThemeMgr::initSharedInstance();
 }
 
 void GameAppDelegate::initAppInfo() {

@@ -5,6 +5,7 @@
 #include "Engine/Base/Size.h"
 #include "Engine/Base/Vec2.h"
 #include "Engine/Render/Texture2D.h"
+#include "Engine/Scene/Node.h"
 
 namespace engine {
 class Label;
@@ -46,6 +47,18 @@ public:
     static void scaleToFitMaxKeepRatio(engine::Node* node, const engine::Size& size);
     // The nearest ancestor with the tag.
     static engine::Node* findAncestorByTag(const engine::Node* node, int tag);
+    // The nearest ancestor of the type. The walk goes up the parent chain, so a node inside a scroll
+    // view's inner container finds the views around the scroll view too.
+    template <typename T>
+    static T* findAncestorOfType(const engine::Node* node) {
+        for (engine::Node* ancestor = node ? node->getParent() : nullptr; ancestor;
+             ancestor = ancestor->getParent()) {
+            if (T* found = dynamic_cast<T*>(ancestor)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     // The direct children first, then each child's subtree by the same rule.
     static engine::Node* findDescendantByTag(const engine::Node* node, int tag);
     // True when `ancestor` is the parent, grandparent, ... of `node` (a node is not its own ancestor).
