@@ -2,6 +2,8 @@
 
 #include "Classes/GameLayer/BackDropStyleData.h"
 #include "Classes/GameLayer/CardMoveData.h"
+#include "Engine/Render/ContextGLView.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Render/Scale9Sprite.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
@@ -13,10 +15,14 @@
 #include "Quillkit/Components/TLayerColor.h"
 #include "Quillkit/Components/TLayoutUtils.h"
 #include "Quillkit/Model/RenderingMetrics.h"
+#include "Support/GLTestContext.h"
+#include "Support/PixelMatchers.h"
+#include "Support/RenderCapture.h"
 #include "Support/TableTestRig.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -896,6 +902,71 @@ TEST_F(UIPileTest, APileWithoutCardsOrTableIsQuiet) {
     EXPECT_EQ(describe(loose->findOpenCardsAt(engine::Vec2(1.0f, 1.0f))), "");
     loose->updatePlaceHolder();
     EXPECT_EQ(loose->getPlaceHolder(), nullptr) << "only a tableau column makes its placeholder";
+}
+
+} // namespace
+
+namespace {
+
+// Ten columns drawn offscreen: a scrolling one with its arrow, an empty one highlighted, the rest short.
+TEST_F(UIPileTest, TenColumnsOnScreen) {
+    REQUIRE_GL_CONTEXT();
+    // Points are pixels: the scissor boxes of the clipped cards land in the capture as on the screen.
+    engine::ContextGLView* view = engine::ContextGLView::create("table", engine::Size(1080.0f, 1920.0f));
+    view->setDesignResolutionSize(1080.0f, 1920.0f, engine::ResolutionPolicy::SHOW_ALL);
+    engine::Director::getInstance()->setOpenGLView(view);
+
+    UIPile* scrolling = _rig.addColumn(0, brokenColumn(5, 21));
+    UIPile* empty = _rig.addColumn(1);
+    for (int i = 2; i < 10; ++i) {
+        _rig.addColumn(i, brokenColumn(i % 4 + 1, i % 3 + 2));
+    }
+    empty->showHighlight(true);
+    _rig.step(0.1f);
+    ASSERT_TRUE(scrolling->isInScrollingMode());
+
+    const engine::Color4B table(0, 80, 0, 255);
+    testing_support::RenderCapture capture(_rig.playView(), 1080, 1920, engine::Color4F(table));
+    const std::string path = ::testing::TempDir() + "ten-columns.png";
+    capture.image().saveToFile(path);
+    std::printf("screenshot: %s\n", path.c_str());
+
+    // The face-down card hidden above the scrolling column's box is cut off; without the clip it would
+    // show between the arrow and the top of the column.
+    UICard* hidden = scrolling->getBottomUICard();
+    const engine::Vec2 cut =
+        hidden->convertToWorldSpace(engine::Vec2(kCardWidth / 2.0f, kCardHeight - 10.0f));
+    const engine::Vec2 boxTop = scrolling->convertToWorldSpace(engine::Vec2(0.0f, kRoom));
+    ASSERT_GT(cut.y, boxTop.y);
+    EXPECT_THAT(capture.at(int(cut.x), int(cut.y)), testing_support::NearColor(table, 2));
+    // Inside the box the cards draw.
+    const engine::Vec2 inside = scrolling->getTopUICard(false)->convertToWorldSpace(
+        engine::Vec2(kCardWidth / 2.0f, kCardHeight / 2.0f));
+    EXPECT_THAT(capture.at(int(inside.x), int(inside.y)),
+                ::testing::Not(testing_support::NearColor(table, 10)));
+    // The arrow sits in the middle of its row.
+    vexlo::TButton* arrow = scrolling->getNavButton();
+    const engine::Vec2 arrowCentre =
+        arrow->convertToWorldSpace(engine::Vec2(kCardWidth / 2.0f, TableTestRig::kNavHeight / 2.0f));
+    EXPECT_THAT(capture.at(int(arrowCentre.x), int(arrowCentre.y)),
+                ::testing::Not(testing_support::NearColor(table, 10)));
+    // A dimmed card is darker than the same kind of card undimmed: the strip of a face-down card against
+    // the top card's face is not comparable, so two face-up cards of the broken run are compared.
+    UICard* dimmed = scrolling->getUICardAt(scrolling->getNumCards() - 2);
+    UICard* top = scrolling->getTopUICard(false);
+    ASSERT_TRUE(isDimmed(dimmed));
+    const engine::Color4B dimmedCorner =
+        capture.at(int(dimmed->convertToWorldSpace(engine::Vec2(kCardWidth - 6.0f, kCardHeight - 3.0f)).x),
+                   int(dimmed->convertToWorldSpace(engine::Vec2(kCardWidth - 6.0f, kCardHeight - 3.0f)).y));
+    const engine::Vec2 topCornerPoint = top->convertToWorldSpace(engine::Vec2(kCardWidth - 6.0f, 3.0f));
+    const engine::Color4B topCorner = capture.at(int(topCornerPoint.x), int(topCornerPoint.y));
+    EXPECT_LT(int(dimmedCorner.r) + dimmedCorner.g + dimmedCorner.b,
+              int(topCorner.r) + topCorner.g + topCorner.b);
+    // The empty column's frame reaches beyond the card place.
+    const engine::Vec2 frameEdge =
+        TableTestRig::worldOf(empty, engine::Vec2(-highlightMargin() / 4.0f, kCardHeight / 2.0f));
+    EXPECT_THAT(capture.at(int(frameEdge.x), int(frameEdge.y)),
+                ::testing::Not(testing_support::NearColor(table, 10)));
 }
 
 } // namespace
