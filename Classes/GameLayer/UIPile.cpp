@@ -104,6 +104,12 @@ UIPile::~UIPile() {
     if (_navButton) {
         _navButton->removeFromParentAndCleanup(true);
     }
+    // A click already scheduled keeps its button alive beyond the pile.
+    for (TButton* button : {_upButton, _downButton}) {
+        if (button && button->getDelegate() == this) {
+            button->setDelegate(nullptr);
+        }
+    }
     engine::releaseAndClear(_navButton);
     engine::releaseAndClear(_upButton);
     engine::releaseAndClear(_downButton);
@@ -216,11 +222,6 @@ void UIPile::setDownButton(TButton* button) {
 }
 
 // Position in the table -----------------------------------------------------------------------------------
-
-RootLayer* UIPile::getRootLayer() const {
-    // The play screen's root layer is not part of the table yet; nothing here calls this.
-    return nullptr;
-}
 
 GamePlayView* UIPile::getGamePlayView() const {
     return TNodeUtils::findAncestorOfType<GamePlayView>(this);

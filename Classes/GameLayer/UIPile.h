@@ -20,7 +20,6 @@ class CardAreaView;
 class CardList;
 class Card;
 class GamePlayView;
-class RootLayer;
 class TArray;
 class TButton;
 class UICard;
@@ -96,7 +95,6 @@ public:
     virtual void setDownButton(TButton* button);
 
     // Position in the table: the nearest ancestor of each type, or null.
-    virtual RootLayer* getRootLayer() const;
     virtual GamePlayView* getGamePlayView() const;
     virtual CardAreaView* getAreaView() const;
 

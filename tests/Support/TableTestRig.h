@@ -56,6 +56,14 @@ public:
         return pile;
     }
 
+    // Takes the pile out of the area; it goes when nothing else holds it.
+    void removePile(vexlo::UIPile* pile) {
+        pile->retain();
+        removeChild(pile, true);
+        _uiPiles->removeObject(pile);
+        pile->release();
+    }
+
 private:
     explicit TestAreaView(int32_t areaType) : _areaType(areaType) {}
 

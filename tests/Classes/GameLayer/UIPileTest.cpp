@@ -2,6 +2,7 @@
 
 #include "Classes/GameLayer/BackDropStyleData.h"
 #include "Classes/GameLayer/CardMoveData.h"
+#include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Scale9Sprite.h"
@@ -520,6 +521,20 @@ TEST_F(UIPileTest, ArrowsScrollAScreenAtATimeAndJumpNearTheEnd) {
 
     far->onButtonClick(near->getUpButton());
     EXPECT_FALSE(far->isAutoScrolling()) << "another pile's button does nothing";
+}
+
+TEST_F(UIPileTest, AnArrowClickedJustBeforeItsPileGoesDoesNothing) {
+    UIPile* pile = _rig.addColumn(0, brokenColumn(5, 21));
+    vexlo::TButton* arrow = pile->getNavButton();
+    const engine::Vec2 centre = arrow->convertToWorldSpace(
+        engine::Vec2(arrow->getContentSize().width / 2.0f, arrow->getContentSize().height / 2.0f));
+    TableTestRig::tap(0, centre.x, centre.y);
+    _rig.area()->removePile(pile);
+    engine::AutoreleasePool::getCurrent().drain();
+    EXPECT_TRUE(_rig.log().contains("UIPile is being deallocated..."));
+    EXPECT_EQ(arrow->getParent(), nullptr) << "the pile took its arrow with it";
+    _rig.step(0.01f); // the click runs on a button whose pile has gone
+    _rig.step(0.5f);
 }
 
 TEST_F(UIPileTest, AddingToAScrollingColumnScrollsToItsBottom) {
