@@ -35,6 +35,8 @@ namespace {
 
 constexpr float kMoveEaseRate = 5.0f;
 constexpr int kDimmedLayerZOrder = 10;
+constexpr int kBackLayerZOrder = 1;
+constexpr int kBackLayerTag = 11;
 constexpr std::uint8_t kDimmedLayerOpacity = 30;
 
 struct FaceLayer {
@@ -323,15 +325,7 @@ void UICard::buildContentUI() {
     TObjectAutoRelease imagesGuard(images);
 
     if (!_frontSprite) {
-        engine::Node* face = TNodeUtils::createEmptyNode(size);
-        for (const FaceLayer& layer : kFaceLayers) {
-            // A record of a damaged card may lack frames; the face is composed of what there is.
-            engine::SpriteFrame* frame = (images->*layer.frame)();
-            if (engine::Sprite* sprite = frame ? stretchedSprite(frame, size) : nullptr) {
-                face->addChild(sprite, layer.localZOrder, layer.tag);
-            }
-        }
-        if (engine::Sprite* sprite = TNodeUtils::nodeToSprite(face)) {
+        if (engine::Sprite* sprite = TNodeUtils::nodeToSprite(createFaceNode(images, size))) {
             placeAtOrigin(sprite);
             engine::assignRetained(_frontSprite, sprite);
         }
@@ -341,15 +335,7 @@ void UICard::buildContentUI() {
         ThemeCacheData* cache = themes->getThemeCacheData();
         engine::SpriteFrame* shared = cache ? cache->getSharedCardBackFrame() : nullptr;
         if (!shared || !shared->getRectInPixels().size.equals(size)) {
-            engine::Node* back = TNodeUtils::createEmptyNode(size);
-            if (engine::SpriteFrame* frame = images->getBackBgFrame()) {
-                if (engine::Sprite* sprite = stretchedSprite(frame, size)) {
-                    // The rendered frame shows its node upside down; the mirrored sprite comes out upright.
-                    sprite->setFlippedY(true);
-                    back->addChild(sprite, 1, 11);
-                }
-            }
-            shared = TNodeUtils::nodeToSpriteFrame(back);
+            shared = TNodeUtils::nodeToSpriteFrame(createBackNode(images, size));
             if (cache) {
                 cache->setSharedCardBackFrame(shared);
             }
@@ -359,6 +345,29 @@ void UICard::buildContentUI() {
             engine::assignRetained(_backSprite, sprite);
         }
     }
+}
+
+engine::Node* UICard::createFaceNode(const CardUIData* images, const engine::Size& size) {
+    engine::Node* face = TNodeUtils::createEmptyNode(size);
+    for (const FaceLayer& layer : kFaceLayers) {
+        // A record of a damaged card may lack frames; the face is composed of what there is.
+        engine::SpriteFrame* frame = images ? (images->*layer.frame)() : nullptr;
+        if (engine::Sprite* sprite = frame ? stretchedSprite(frame, size) : nullptr) {
+            face->addChild(sprite, layer.localZOrder, layer.tag);
+        }
+    }
+    return face;
+}
+
+engine::Node* UICard::createBackNode(const CardUIData* images, const engine::Size& size) {
+    engine::Node* back = TNodeUtils::createEmptyNode(size);
+    engine::SpriteFrame* frame = images ? images->getBackBgFrame() : nullptr;
+    if (engine::Sprite* sprite = frame ? stretchedSprite(frame, size) : nullptr) {
+        // The rendered frame shows its node upside down; the mirrored sprite comes out upright.
+        sprite->setFlippedY(true);
+        back->addChild(sprite, kBackLayerZOrder, kBackLayerTag);
+    }
+    return back;
 }
 
 engine::SpriteFrame* UICard::getFrontSide() const {

@@ -19,6 +19,7 @@ namespace vexlo {
 
 class Card;
 class CardList;
+class CardUIData;
 class GamePlayView;
 class TArray;
 class TLayerColor;
@@ -111,6 +112,13 @@ public:
 
 protected:
     UICard() = default;
+
+    // The plain nodes of size S that buildContentUI renders: the face layers (front background, suit
+    // centre, suit corner, rank glyph at local z 0, 2, 3, 4 with tags 10, 100, 101, 1000), and the back
+    // background (z 1, tag 11, mirrored vertically for the frame render). Every layer fills S; a frame the
+    // record lacks gives no layer.
+    static engine::Node* createFaceNode(const CardUIData* images, const engine::Size& size);
+    static engine::Node* createBackNode(const CardUIData* images, const engine::Size& size);
 
     // Draws the view and its children clipped to visibleArea. The scissor commands go at the view's
     // global z-order of this visit, which changes while a card is lifted.

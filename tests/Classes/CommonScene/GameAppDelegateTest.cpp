@@ -1,12 +1,18 @@
 #include "Classes/CommonScene/GameAppDelegate.h"
 
 #include "Classes/CommonScene/LoadingLayer.h"
+#include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Platform/JavaVirtualMachine.h"
 #include "Engine/Scene/ApplicationInit.h"
 #include "Engine/Scene/Director.h"
+#include "Quillkit/Base/TDictionary.h"
+#include "Quillkit/Base/TString.h"
+#include "Quillkit/Components/TAlertSettings.h"
 #include "Quillkit/Components/TLoadingScene.h"
+#include "Quillkit/Components/TMainAlert.h"
+#include "Quillkit/Components/TQuickAlert.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Support/AppDelegateDoubles.h"
 #include "Support/HeadlessDirector.h"
@@ -53,6 +59,8 @@ TEST_F(GameAppDelegateTest, TheStartUpEntryMakesTheGamesDelegateAndInitialisesIt
     EXPECT_NE(std::find(_startLog.begin(), _startLog.end(), "TAppDelegateBase::init()"), _startLog.end());
     // The settings singleton is the game's.
     EXPECT_NE(dynamic_cast<vexlo::Settings*>(vexlo::TSettings::getInstance()), nullptr);
+    EXPECT_NE(dynamic_cast<vexlo::ThemeMgr*>(vexlo::TThemeMgr::getInstance()), nullptr)
+        << "the theme singleton is the game's";
     EXPECT_EQ(_delegate->getActiveGameType(), vexlo::GameTypeActive);
 }
 
@@ -108,6 +116,17 @@ TEST_F(GameAppDelegateTest, TheLaunchShowsTheLoadingScene) {
     EXPECT_NE(dynamic_cast<vexlo::LoadingLayer*>(scene->getContentLayer()), nullptr);
     _director.step(TAppDelegateBase::kPreloadDelaySeconds + 0.01f);
     EXPECT_EQ(_delegate->getActiveGameType(), vexlo::GameTypeClassic);
+    // The theme step built the style tables and set up both alert queues.
+    vexlo::ThemeMgr* themes = vexlo::ThemeMgr::getInstance();
+    ASSERT_NE(themes, nullptr);
+    EXPECT_EQ(themes->getFaceStyleMap()->count(), 4);
+    EXPECT_NE(themes->getBackDropData(), nullptr);
+    for (vexlo::TAlert* alert : {static_cast<vexlo::TAlert*>(vexlo::TMainAlert::getInstance()),
+                                 static_cast<vexlo::TAlert*>(vexlo::TQuickAlert::getInstance())}) {
+        EXPECT_NE(alert->getAlertUI(), nullptr);
+        ASSERT_NE(alert->getDefaultSettings(), nullptr);
+        EXPECT_STREQ(alert->getDefaultSettings()->getFontName()->getCString(), "SegoeUI.ttf");
+    }
     EXPECT_EQ(_store.store()->getStringForKey("LastRunStatus"), "Started");
 }
 

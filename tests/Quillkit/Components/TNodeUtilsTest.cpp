@@ -13,6 +13,7 @@
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TClippingNode.h"
 #include "Quillkit/Components/TLayerColor.h"
+#include "Quillkit/Components/TScrollView.h"
 #include "Support/GLTestContext.h"
 #include "Support/PixelMatchers.h"
 #include "Support/RenderCapture.h"
@@ -126,6 +127,23 @@ TEST_F(TNodeUtilsTest, TreeSearches) {
     EXPECT_FALSE(TNodeUtils::checkIsAncestor(grandchild, root));
     EXPECT_FALSE(TNodeUtils::checkIsAncestor(root, root));
     EXPECT_FALSE(TNodeUtils::checkIsAncestor(nullptr, root));
+}
+
+TEST_F(TNodeUtilsTest, TypedAncestorSearchWalksThroughScrollViews) {
+    TLayerColor* outer = TLayerColor::create(RED, 100, 100);
+    TScrollView* scroll = TScrollView::create();
+    TLayerColor* inner = TLayerColor::create(BLUE, 10, 10);
+    Node* leaf = node(Size::ZERO);
+    outer->addChild(scroll);
+    scroll->getInnerContentNode()->addChild(inner);
+    inner->addChild(leaf);
+
+    EXPECT_EQ(TNodeUtils::findAncestorOfType<TLayerColor>(leaf), inner) << "the nearest of the type";
+    EXPECT_EQ(TNodeUtils::findAncestorOfType<TScrollView>(leaf), scroll) << "through the inner content node";
+    EXPECT_EQ(TNodeUtils::findAncestorOfType<TLayerColor>(inner), outer) << "past the scroll view";
+    EXPECT_EQ(TNodeUtils::findAncestorOfType<TLayerColor>(outer), nullptr)
+        << "a node is not its own ancestor";
+    EXPECT_EQ(TNodeUtils::findAncestorOfType<TScrollView>(nullptr), nullptr);
 }
 
 TEST_F(TNodeUtilsTest, FrameBackgroundsStretchOrCoverTheirSize) {
