@@ -18,9 +18,9 @@
 #include "Classes/GameModel/Settings.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Components/TButton.h"
-#include "Quillkit/Model/TThemeMgr.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
+#include "Support/ThemeTestRig.h"
 #include "Support/ViewTestRig.h"
 
 #include <cstdint>
@@ -147,6 +147,8 @@ public:
     explicit TableTestRig(int32_t areaType = vexlo::AreaTypeTableau,
                           const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight))
         : ViewTestRig(engine::Size(1080.0f, 1920.0f)) {
+        dropThemeSingleton();
+        dropSettingsSingleton();
         vexlo::Settings::initSharedInstance();
         {
             LogCapture quiet; // the theme manager's start-up lines
@@ -167,12 +169,8 @@ public:
         _playView = nullptr;
         _area = nullptr;
         engine::AutoreleasePool::getCurrent().drain();
-        if (vexlo::TThemeMgr* themes = vexlo::TThemeMgr::getInstance()) {
-            themes->release();
-        }
-        if (vexlo::TSettings* settings = vexlo::TSettings::getInstance()) {
-            settings->release();
-        }
+        dropThemeSingleton();
+        dropSettingsSingleton();
         engine::AutoreleasePool::getCurrent().drain();
     }
 
