@@ -17,6 +17,7 @@
 #include "Classes/GameModel/CardList.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Platform/JavaClassRegistry.h"
+#include "Engine/Scene/UI/Layout.h"
 #include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TSysUtils.h"
