@@ -4,6 +4,7 @@
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameLayer/ThemeCacheData.h"
 #include "Classes/GameLayer/ThemeMgr.h"
+#include "Classes/GameLayer/UIPile.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
 #include "Engine/Base/Log.h"
@@ -381,15 +382,17 @@ engine::SpriteFrame* UICard::getBackSide() const {
 }
 
 UIPile* UICard::getParentPile() const {
-    return nullptr;
+    return TNodeUtils::findAncestorOfType<UIPile>(this);
 }
 
 UICard* UICard::getNextCardInPile() const {
-    return nullptr;
+    UIPile* pile = getParentPile();
+    return pile ? pile->getNextUICard(this) : nullptr;
 }
 
 UICard* UICard::getPrevCardInPile() const {
-    return nullptr;
+    UIPile* pile = getParentPile();
+    return pile ? pile->getPrevUICard(this) : nullptr;
 }
 
 UICard* UICard::clone() const {
@@ -458,6 +461,11 @@ void UICard::hideDimmedLayer() {
 
 void UICard::visit(engine::RenderQueue& queue, const engine::AffineTransform& parentTransform,
                    uint32_t parentFlags) {
+    UIPile* pile = getParentPile();
+    if (pile && pile->isInScrollingMode()) {
+        visitClippedToVisibleArea(queue, parentTransform, parentFlags);
+        return;
+    }
     engine::Node::visit(queue, parentTransform, parentFlags);
 }
 
