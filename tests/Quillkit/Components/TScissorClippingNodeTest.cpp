@@ -7,7 +7,7 @@
 #include "Engine/Scene/LayerColor.h"
 #include "Engine/Scene/RenderQueue.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Scene/UI/Layout.h"
+#include "Engine/Scene/UI/ScrollView.h"
 #include "Support/GLTestContext.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/PixelMatchers.h"
@@ -129,17 +129,17 @@ TEST_F(TScissorClippingNodeTest, ABoxAlreadyInForceIsNarrowedAndRestored) {
     EXPECT_EQ(after->seen[0].box, Rect(0, 0, 40, 40));
 }
 
-TEST_F(TScissorClippingNodeTest, InsideAClippedEngineViewTheViewsClipStaysOnAfter) {
-    engine::Layout* layout = engine::Layout::create();
-    layout->setClippingEnabled(true);
-    layout->setContentSize(engine::Size(200, 150));
+TEST_F(TScissorClippingNodeTest, InsideAScrollViewTheViewsClipStaysOnAfter) {
+    engine::ScrollView* scrollView = engine::ScrollView::create();
+    scrollView->setClippingEnabled(true);
+    scrollView->setContentSize(engine::Size(200, 150));
     TScissorClippingNode* node = clipAt(180, 10, 50, 50);
     ScissorProbe* inside = ScissorProbe::create();
     ScissorProbe* after = ScissorProbe::create();
     node->addChild(inside);
-    layout->addChild(node);
-    layout->addChild(after);
-    scene->addChild(layout);
+    scrollView->addChild(node);
+    scrollView->addChild(after);
+    scene->addChild(scrollView);
     headless.step(0.0f);
     ASSERT_EQ(inside->seen.size(), 1u);
     EXPECT_EQ(inside->seen[0].box, Rect(180, 10, 20, 50));
