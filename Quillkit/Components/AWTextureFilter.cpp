@@ -3,6 +3,7 @@
 #include "Quillkit/Components/MutableTexture2D.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -28,89 +29,109 @@ Area areaOf(int width, int height, const engine::Size& contentSize, const engine
     return area;
 }
 
-// Sums of the weights before each tap, so that the weight of the taps that fall outside the area, which
-// all read the centre pixel, is one subtraction.
-void prefixSums(const std::int32_t* weights, int taps, std::int64_t* prefix) {
-    prefix[0] = 0;
-    for (int k = 0; k < taps; ++k) {
-        prefix[k + 1] = prefix[k] + weights[k];
+// Every pass runs tap by tap along whole rows, so that its inner loop is one multiply-add over contiguous
+// values. Sums are 32-bit while 255 × the kernel's total fits (radius 76 and below), else 64-bit.
+template <typename Sum>
+void storeRow(const Sum* sums, std::size_t count, std::int64_t total, unsigned char* out) {
+    const Sum divisor = Sum(total);
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = static_cast<unsigned char>(sums[i] / divisor);
     }
 }
 
-// The taps k of a pixel at position p in [low, high) whose position p - r + k lies inside.
-void insideTaps(int p, int low, int high, int r, int& first, int& last) {
-    first = std::max(0, low - (p - r));
-    last = std::min(2 * r, high - 1 - (p - r));
+// One weight times a byte always fits 32 bits (247³ + 1 times 255), whatever the sums need.
+template <typename Sum>
+void addScaled(Sum* sums, const unsigned char* values, std::size_t count, std::int32_t weight) {
+    const auto factor = std::uint32_t(weight);
+    for (std::size_t i = 0; i < count; ++i) {
+        sums[i] += Sum(factor * std::uint32_t(values[i]));
+    }
 }
 
-template <int Channels, bool ClampToCentre>
+// A sum of weights may not: the product is taken in the width of the sums.
+template <typename Sum>
+void addScaledBySum(Sum* sums, const unsigned char* values, std::size_t count, std::int64_t weights) {
+    const Sum factor = Sum(weights);
+    for (std::size_t i = 0; i < count; ++i) {
+        sums[i] += factor * Sum(values[i]);
+    }
+}
+
+// Along rows: a tap whose column falls outside [x0, x1) reads the pixel itself (clamped channels) or
+// adds nothing.
+template <typename Sum, int Channels, bool ClampToCentre>
 void horizontalPass(const unsigned char* input, int width, const Area& area, int r,
-                    const std::int32_t* weights, const std::int64_t* prefix, std::int64_t sum,
-                    unsigned char* temp) {
-    const int taps = 2 * r + 1;
+                    const std::int32_t* weights, std::int64_t total, unsigned char* temp) {
+    const std::size_t rowValues = std::size_t(area.wide()) * Channels;
+    std::vector<Sum> sums(rowValues);
     for (int y = area.y0; y < area.y1; ++y) {
-        const unsigned char* row = input + std::size_t(y) * std::size_t(width) * Channels;
-        unsigned char* out = temp + std::size_t(y - area.y0) * std::size_t(area.wide()) * Channels;
-        for (int x = area.x0; x < area.x1; ++x) {
-            int first = 0;
-            int last = 0;
-            insideTaps(x, area.x0, area.x1, r, first, last);
-            std::int64_t acc[Channels] = {};
-            const unsigned char* tap = row + std::size_t(x - r + first) * Channels;
-            for (int k = first; k <= last; ++k, tap += Channels) {
-                for (int c = 0; c < Channels; ++c) {
-                    acc[c] += std::int64_t(weights[k]) * tap[c];
-                }
+        const unsigned char* row =
+            input + (std::size_t(y) * std::size_t(width) + std::size_t(area.x0)) * Channels;
+        std::fill(sums.begin(), sums.end(), Sum(0));
+        for (int k = 0; k <= 2 * r; ++k) {
+            const int shift = k - r;
+            // Columns x (relative to x0) whose tap x + shift lies inside the area.
+            const int first = std::max(0, -shift);
+            const int last = std::min(area.wide(), area.wide() - shift);
+            if (first < last) {
+                addScaled(sums.data() + std::size_t(first) * Channels,
+                          row + std::size_t(first + shift) * Channels, std::size_t(last - first) * Channels,
+                          weights[k]);
             }
-            const unsigned char* centre = row + std::size_t(x) * Channels;
-            const std::int64_t outside = prefix[taps] - (prefix[last + 1] - prefix[first]);
-            for (int c = 0; c < Channels; ++c) {
-                if (ClampToCentre) {
-                    acc[c] += outside * centre[c];
-                }
-                out[std::size_t(x - area.x0) * Channels + c] = static_cast<unsigned char>(acc[c] / sum);
+            if (ClampToCentre) {
+                const int outsideFirst = first < last ? (shift < 0 ? 0 : last) : 0;
+                const int outsideLast = first < last ? (shift < 0 ? first : area.wide()) : area.wide();
+                addScaled(sums.data() + std::size_t(outsideFirst) * Channels,
+                          row + std::size_t(outsideFirst) * Channels,
+                          std::size_t(std::max(0, outsideLast - outsideFirst)) * Channels, weights[k]);
             }
         }
+        storeRow(sums.data(), rowValues, total, temp + std::size_t(y - area.y0) * rowValues);
     }
 }
 
-template <int Channels, bool ClampToCentre>
+// Along columns, a whole row of taps at a time.
+template <typename Sum, int Channels, bool ClampToCentre>
 void verticalPass(const unsigned char* temp, int width, const Area& area, int r, const std::int32_t* weights,
-                  const std::int64_t* prefix, std::int64_t sum, unsigned char* output) {
-    const int taps = 2 * r + 1;
+                  std::int64_t total, unsigned char* output) {
     const std::size_t rowValues = std::size_t(area.wide()) * Channels;
-    std::vector<std::int64_t> acc(rowValues);
+    std::vector<Sum> sums(rowValues);
     for (int y = area.y0; y < area.y1; ++y) {
-        int first = 0;
-        int last = 0;
-        insideTaps(y, area.y0, area.y1, r, first, last);
-        std::fill(acc.begin(), acc.end(), 0);
-        // Row by row over the taps, so that every pass over memory is sequential.
-        for (int k = first; k <= last; ++k) {
-            const unsigned char* tapRow = temp + std::size_t(y - r + k - area.y0) * rowValues;
-            const std::int64_t weight = weights[k];
-            for (std::size_t i = 0; i < rowValues; ++i) {
-                acc[i] += weight * tapRow[i];
-            }
-        }
+        std::fill(sums.begin(), sums.end(), Sum(0));
         const unsigned char* centreRow = temp + std::size_t(y - area.y0) * rowValues;
-        const std::int64_t outside = prefix[taps] - (prefix[last + 1] - prefix[first]);
-        unsigned char* out = output + (std::size_t(y) * std::size_t(width) + std::size_t(area.x0)) * Channels;
-        for (std::size_t i = 0; i < rowValues; ++i) {
-            const std::int64_t value = ClampToCentre ? acc[i] + outside * centreRow[i] : acc[i];
-            out[i] = static_cast<unsigned char>(value / sum);
+        std::int64_t outside = 0;
+        for (int k = 0; k <= 2 * r; ++k) {
+            const int tapRow = y - r + k;
+            if (tapRow < area.y0 || tapRow >= area.y1) {
+                outside += weights[k];
+                continue;
+            }
+            addScaled(sums.data(), temp + std::size_t(tapRow - area.y0) * rowValues, rowValues, weights[k]);
         }
+        if (ClampToCentre && outside != 0) {
+            addScaledBySum(sums.data(), centreRow, rowValues, outside);
+        }
+        storeRow(sums.data(), rowValues, total,
+                 output + (std::size_t(y) * std::size_t(width) + std::size_t(area.x0)) * Channels);
     }
+}
+
+template <typename Sum, int Channels, bool ClampToCentre>
+void blurWith(const unsigned char* input, unsigned char* output, int width, const Area& area, int r,
+              const std::int32_t* weights, std::int64_t total) {
+    std::vector<unsigned char> temp(std::size_t(area.wide()) * std::size_t(area.high()) * Channels);
+    horizontalPass<Sum, Channels, ClampToCentre>(input, width, area, r, weights, total, temp.data());
+    verticalPass<Sum, Channels, ClampToCentre>(temp.data(), width, area, r, weights, total, output);
 }
 
 template <int Channels, bool ClampToCentre>
 void blurChannels(const unsigned char* input, unsigned char* output, int width, const Area& area, int r,
-                  const std::int32_t* weights, std::int64_t sum) {
-    std::int64_t prefix[AWTextureFilter::MAX_TAPS + 1];
-    prefixSums(weights, 2 * r + 1, prefix);
-    std::vector<unsigned char> temp(std::size_t(area.wide()) * std::size_t(area.high()) * Channels);
-    horizontalPass<Channels, ClampToCentre>(input, width, area, r, weights, prefix, sum, temp.data());
-    verticalPass<Channels, ClampToCentre>(temp.data(), width, area, r, weights, prefix, sum, output);
+                  const std::int32_t* weights, std::int64_t total) {
+    if (total * 255 <= std::int64_t(UINT32_MAX)) {
+        blurWith<std::uint32_t, Channels, ClampToCentre>(input, output, width, area, r, weights, total);
+    } else {
+        blurWith<std::uint64_t, Channels, ClampToCentre>(input, output, width, area, r, weights, total);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -167,6 +168,64 @@ TEST_F(AWTextureFilterTest, APointSpreadsSymmetricallyAndKeepsItsTotal) {
     EXPECT_LE(total, 250);
     EXPECT_GT(total, 250 - 2 * 11 * 11);
     EXPECT_GT(lit, 0);
+}
+
+// The two passes written straight from the kernel's definition, one pixel at a time.
+std::vector<unsigned char> referenceBlur(const std::vector<unsigned char>& input, int width, int channels,
+                                         int x0, int y0, int x1, int y1, int radius) {
+    long long sum = 0;
+    const std::vector<int> weights = kernelOf(radius, sum);
+    const int r = int(weights.size() / 2);
+    const bool clamp = channels == 4;
+    auto pass = [&](const std::vector<unsigned char>& from, bool horizontal) {
+        std::vector<unsigned char> to = from;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                for (int c = 0; c < channels; ++c) {
+                    long long total = 0;
+                    for (int k = 0; k <= 2 * r; ++k) {
+                        int tx = horizontal ? x - r + k : x;
+                        int ty = horizontal ? y : y - r + k;
+                        const bool inside = tx >= x0 && tx < x1 && ty >= y0 && ty < y1;
+                        if (!inside && !clamp) {
+                            continue;
+                        }
+                        if (!inside) {
+                            tx = x;
+                            ty = y;
+                        }
+                        total += weights[std::size_t(k)] *
+                                 (long long)from[std::size_t((ty * width + tx) * channels + c)];
+                    }
+                    to[std::size_t((y * width + x) * channels + c)] = (unsigned char)(total / sum);
+                }
+            }
+        }
+        return to;
+    };
+    return pass(pass(input, true), false);
+}
+
+TEST_F(AWTextureFilterTest, MatchesTheKernelsDefinitionOnAnyPicture) {
+    const int width = 40;
+    const int height = 30;
+    std::mt19937 generator(7);
+    for (int channels : {4, 1}) {
+        std::vector<unsigned char> input(std::size_t(width * height * channels));
+        for (unsigned char& byte : input) {
+            byte = static_cast<unsigned char>(generator());
+        }
+        const PixelFormat format = channels == 4 ? PixelFormat::RGBA8888 : PixelFormat::A8;
+        // 80 takes the 64-bit sums; the rectangle leaves a margin of pixels that must not change.
+        for (int radius : {1, 5, 80}) {
+            std::vector<unsigned char> output = input;
+            AWTextureFilter::blurInput(output.data(), output.data(), format, width, height,
+                                       engine::Size(float(width), float(height)), radius,
+                                       engine::Rect(3, 2, 30, 25));
+            EXPECT_EQ(output, referenceBlur(input, width, channels, 3, 2, 33, 27, radius))
+                << channels << " channels, radius " << radius;
+        }
+    }
 }
 
 } // namespace
