@@ -66,7 +66,12 @@ bool MutableTexture2D::initWithData(void* data, std::size_t length, PixelFormat 
                                          premultipliedAlpha)) {
         return false;
     }
-    adoptBuffer(std::shared_ptr<unsigned char>(static_cast<unsigned char*>(data), std::free));
+    // Initialised again over its own buffer, the texture keeps the ownership it has.
+    if (data != _data.get()) {
+        adoptBuffer(std::shared_ptr<unsigned char>(static_cast<unsigned char*>(data), std::free));
+    } else {
+        adoptBuffer(_data);
+    }
     return true;
 }
 

@@ -173,6 +173,11 @@ TEST_F(MutableTexture2DTest, CopiesOwnOrShareTheirPixels) {
     shared->setPixelAt(Vec2(1, 1), Color4B(5, 6, 7, 8));
     EXPECT_EQ(original->pixelAt(Vec2(1, 1)), Color4B(5, 6, 7, 8));
 
+    // Initialised again over the buffer it already holds, it does not take it a second time.
+    ASSERT_TRUE(
+        shared->initWithData(shared->getTexData(), 16, PixelFormat::RGBA8888, 2, 2, engine::Size(2, 2)));
+    EXPECT_EQ(shared->getPixelBuffer(), original->getPixelBuffer());
+
     // The copy outlives the texture it shares with; the buffer goes with the last of them, once.
     original->release();
     engine::AutoreleasePool::getCurrent().drain();
