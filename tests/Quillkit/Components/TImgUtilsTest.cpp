@@ -7,6 +7,7 @@
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Render/TextureCache.h"
 #include "Quillkit/Base/TString.h"
+#include "Quillkit/Components/AWTextureFilter.h"
 #include "Support/GLTestContext.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
@@ -137,6 +138,15 @@ TEST_F(TImgUtilsTest, GreyAndBlurredCopiesShowThePictureUpright) {
     EXPECT_GT(seam.r, 10);
     EXPECT_GT(seam.b, 10);
     EXPECT_GT(pixelOf(blurred, 3, 0).g, pixelOf(blurred, 3, 7).g);
+    // Exactly the CPU filter over the drawn picture: drawing the blurred pixels back changes none.
+    engine::Image* drawn = TImgUtils::convertTextureToImage(texture);
+    std::vector<unsigned char> expected(drawn->getData(), drawn->getData() + drawn->getDataLen());
+    AWTextureFilter::blurInput(expected.data(), expected.data(), engine::PixelFormat::RGBA8888, 16, 8,
+                               engine::Size(16, 8), 2, engine::Rect::ZERO);
+    ASSERT_EQ(blurred->getPixelData().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(int(blurred->getPixelData()[i]), int(expected[i]), 1) << "byte " << i;
+    }
 }
 
 } // namespace
