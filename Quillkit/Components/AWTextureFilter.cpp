@@ -39,11 +39,20 @@ void storeRow(const Sum* sums, std::size_t count, std::int64_t total, unsigned c
     }
 }
 
-// One weight times a byte always fits 32 bits (247³ + 1 times 255), whatever the sums need.
+// One weight times a byte always fits 32 bits (247³ + 1 times 255), whatever the sums need. Blocks of a
+// fixed length without aliasing let the compiler use vector instructions at its default optimisation.
 template <typename Sum>
-void addScaled(Sum* sums, const unsigned char* values, std::size_t count, std::int32_t weight) {
+void addScaled(Sum* __restrict sums, const unsigned char* __restrict values, std::size_t count,
+               std::int32_t weight) {
+    constexpr std::size_t BLOCK = 16;
     const auto factor = std::uint32_t(weight);
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    for (; i + BLOCK <= count; i += BLOCK) {
+        for (std::size_t j = 0; j < BLOCK; ++j) {
+            sums[i + j] += Sum(factor * std::uint32_t(values[i + j]));
+        }
+    }
+    for (; i < count; ++i) {
         sums[i] += Sum(factor * std::uint32_t(values[i]));
     }
 }
