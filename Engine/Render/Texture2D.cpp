@@ -56,7 +56,7 @@ bool Texture2D::initWithImage(Image* image) {
 }
 
 bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
-                             int pixelsHigh, const Size& contentSize) {
+                             int pixelsHigh, const Size& contentSize, bool premultipliedAlpha) {
     const int bytesPerPixel = bytesPerPixelOf(format);
     if (bytesPerPixel == 0) {
         log("Texture2D: pixel format %d cannot be uploaded", static_cast<int>(format));
@@ -74,7 +74,7 @@ bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat f
     }
     const auto* bytes = static_cast<const unsigned char*>(data);
     // An alpha-only texture draws as white with its alpha, which is premultiplied by nature.
-    bool premultiplied = format == PixelFormat::A8;
+    bool premultiplied = premultipliedAlpha || format == PixelFormat::A8;
     return adoptPixels(std::vector<unsigned char>(bytes, bytes + needed), format, pixelsWide, pixelsHigh,
                        contentSize, premultiplied);
 }

@@ -30,9 +30,11 @@ public:
     // The image's RGBA pixels, premultiplied by their alpha as the renderer blends them.
     bool initWithImage(Image* image);
     // length bytes of pixelsWide × pixelsHigh pixels in the format, rows in upload order; the content size
-    // in points may be smaller than the pixel size. The bytes are copied.
+    // in points may be smaller than the pixel size. The bytes are copied. Pixels read back from a render
+    // target are already premultiplied: say so, or the sprites that draw them darken translucent pixels
+    // a second time. Alpha-only pixels count as premultiplied whatever the flag.
     bool initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
-                      int pixelsHigh, const Size& contentSize);
+                      int pixelsHigh, const Size& contentSize, bool premultipliedAlpha = false);
     // The text rendered with the font (white, alpha coverage) into a box of the given dimensions; a zero
     // dimension takes the size of the text. False for an empty text or when nothing can be rendered.
     bool initWithString(const std::string& text, const std::string& fontName, float fontSize,

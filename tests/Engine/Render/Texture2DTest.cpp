@@ -1,7 +1,9 @@
 #include "Engine/Render/Texture2D.h"
+#include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/FontDefinition.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sprite.h"
 #include "Support/GLTestContext.h"
 #include "Support/LogCapture.h"
 
@@ -53,6 +55,33 @@ TEST(Texture2DTest, FromDataChecksFormatAndLength) {
         } else {
             EXPECT_FALSE(capture.lines().empty());
         }
+    }
+}
+
+TEST(Texture2DTest, FromDataKeepsThePremultipliedMarkItIsGiven) {
+    const std::vector<unsigned char> translucent = {100, 50, 25, 128};
+    struct Case {
+        PixelFormat format;
+        bool flag;
+        bool premultiplied;
+    };
+    const Case cases[] = {
+        {PixelFormat::RGBA8888, false, false},
+        {PixelFormat::RGBA8888, true, true},
+        {PixelFormat::A8, false, true},
+    };
+    for (const Case& c : cases) {
+        Texture2D texture;
+        ASSERT_TRUE(texture.initWithData(translucent.data(), translucent.size(), c.format, 1, 1,
+                                         engine::Size(1, 1), c.flag));
+        EXPECT_EQ(texture.hasPremultipliedAlpha(), c.premultiplied) << static_cast<int>(c.format);
+        // The bytes are taken as they are: marking them does not multiply them again.
+        EXPECT_EQ(texture.getPixelData()[0], 100);
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(&texture);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getBlendFunc(), c.premultiplied ? engine::BlendFunc::ALPHA_PREMULTIPLIED
+                                                          : engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        engine::AutoreleasePool::getCurrent().drain(); // the sprite lets go of the texture on the stack
     }
 }
 
