@@ -1,8 +1,8 @@
 #include "Quillkit/Components/TPageView.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/Autoreleased.h"
-#include "Engine/Render/RetainedPtr.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Scene/Actions/CallFunc.h"

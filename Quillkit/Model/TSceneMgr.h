@@ -2,7 +2,7 @@
 
 #include "Engine/Base/Rect.h"
 #include "Engine/Base/Ref.h"
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Ref.h"
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
 
 namespace vexlo {
