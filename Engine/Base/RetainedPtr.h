@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// A copyable holder that keeps one reference to a reference-counted object, for render commands that must
-// keep their texture (or node) alive until they have run.
+// Holds one reference to a reference-counted object for as long as it lives. A scope that calls out
+// (a callback, a child, a listener) while the call may drop the last other reference keeps its object in
+// one of these; a render command keeps its texture or node in one until it has run.
 template <typename T>
 class RetainedPtr {
 public:
