@@ -13,6 +13,7 @@
 #include "Quillkit/Components/TFlowLayoutView.h"
 #include "Quillkit/Components/TNodeUtils.h"
 #include "Quillkit/Components/TPageViewDelegate.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/RenderingMetrics.h"
 
@@ -96,7 +97,7 @@ void TPageView::onEnter() {
 
 void TPageView::onExit() {
     TClippingNode::onExit();
-    TInputMgr::getInstance()->removeTouchHandler(this);
+    removeOnExit(this);
 }
 
 void TPageView::setPageActiveIndicatorFrame(engine::SpriteFrame* frame) {

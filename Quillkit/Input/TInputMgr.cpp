@@ -39,15 +39,17 @@ engine::EventDispatcher* dispatcher() {
 
 TInputMgr* TInputMgr::s_instance = nullptr;
 TObjectAutoRelease TInputMgr::s_instanceGuard;
+bool (*TInputMgr::s_makeSharedInstance)() = &TSingletonGuard::constructAndInit<TInputMgr>;
 
 TInputMgr* TInputMgr::getInstance() {
-    return s_instance ? s_instance : initSharedInstance();
+    if (!s_instance) {
+        s_makeSharedInstance();
+    }
+    return s_instance;
 }
 
-TInputMgr* TInputMgr::initSharedInstance() {
-    auto* mgr = new TInputMgr();
-    mgr->init();
-    return mgr;
+bool TInputMgr::initSharedInstance() {
+    return TSingletonGuard::constructAndInit<TInputMgr>();
 }
 
 TInputMgr::TInputMgr()
@@ -232,6 +234,10 @@ void TInputMgr::removeHandlersForNode(engine::Node* node) {
     for (engine::Node* child : engine::RetainedSnapshot<engine::Node>(node->getChildren())) {
         removeHandlersForNode(child);
     }
+}
+
+TSimpleGestureRecognizer* TInputMgr::getSimpleGestureRecognizer() const {
+    return dynamic_cast<TSimpleGestureRecognizer*>(_gestureRecognizer);
 }
 
 void TInputMgr::simulateUserTap(const engine::Vec2& location, int32_t numClicks, int32_t id) {
