@@ -4,8 +4,8 @@
 
 namespace host {
 
-// The application the desktop program runs until the game is part of the build: it opens the window
-// with the game's graphics-context request and frame rate and shows the showcase scene. Back quits.
+// An application with no game behind it, for the host's tests: it opens the window with the game's
+// graphics-context request and frame rate and shows the showcase scene. Back quits.
 class ShowcaseApplication : public engine::Application {
 public:
     void initGLContextAttrs() override;

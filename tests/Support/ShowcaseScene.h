@@ -12,9 +12,9 @@ class Sprite;
 
 namespace host {
 
-// The scene the desktop program shows until the game is part of the build: one of each drawable (cards
-// drawn once into textures and shown as sprites, labels, a nine-slice panel, a gradient, clipping, shapes
-// and a progress timer). A tap moves the top card to the finger.
+// A scene with one of each drawable, for the host's tests and the render benchmark (cards drawn once
+// into textures and shown as sprites, labels, a nine-slice panel, a gradient, clipping, shapes and a
+// progress timer). A tap moves the top card to the finger.
 class ShowcaseScene {
 public:
     // A new autoreleased scene of the size in points.

@@ -10,6 +10,7 @@
 #include "Host/JavaClasses/JavaClasses.h"
 #include "Support/LogCapture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,7 +161,14 @@ TEST_F(SystemUtilTest, EveryMethodAnswersThroughTheBridge) {
                                                            "()Ljava/lang/String;")
                     .has_value());
 
-    // Without a display the configured screen is reported.
+    // The bridge reports what SystemUtil measures; without a display (no earlier test in this process
+    // opened the video system) that is the configured screen.
+    const SystemUtil::Screen measured = SystemUtil::getScreen();
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        EXPECT_EQ(measured.widthPixels, configuration.screenWidthPixels);
+        EXPECT_EQ(measured.heightPixels, configuration.screenHeightPixels);
+        EXPECT_DOUBLE_EQ(measured.diagonalInches, configuration.screenDiagonalInches);
+    }
     engine::JavaStaticMethodInfo info;
     ASSERT_TRUE(
         engine::JavaHelper::getStaticMethodInfo(info, SystemUtil::kClassPath, "getScreenSize", "()[I"));
@@ -170,14 +178,13 @@ TEST_F(SystemUtilTest, EveryMethodAnswersThroughTheBridge) {
     ASSERT_EQ(env->getArrayLength(size.get()), 2u);
     std::int32_t sides[2] = {};
     env->getIntArrayRegion(size.get(), 0, 2, sides);
-    EXPECT_EQ(sides[0], configuration.screenWidthPixels);
-    EXPECT_EQ(sides[1], configuration.screenHeightPixels);
+    EXPECT_EQ(sides[0], measured.widthPixels);
+    EXPECT_EQ(sides[1], measured.heightPixels);
 
     ASSERT_TRUE(engine::JavaHelper::getStaticMethodInfo(info, SystemUtil::kClassPath, "getScreenSizeInInches",
                                                         "()D"));
     engine::JavaLocalRef<engine::JavaClassHandle> sameClass(env, info.classID);
-    EXPECT_DOUBLE_EQ(env->callStaticDoubleMethod(info.classID, info.methodID),
-                     configuration.screenDiagonalInches);
+    EXPECT_DOUBLE_EQ(env->callStaticDoubleMethod(info.classID, info.methodID), measured.diagonalInches);
 
     EXPECT_EQ(engine::JavaHelper::callStaticBooleanMethod(SystemUtil::kClassPath,
                                                           "isNetworkConnectionAvailable", "()Z"),
