@@ -9,8 +9,8 @@
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
-#include "Host/NativeMethods.h"
-#include "Host/NativeService.h"
+#include "Host/JavaClasses/NativeMethods.h"
+#include "Host/JavaClasses/NativeService.h"
 #include "Host/WindowGLView.h"
 
 #include <SDL.h>

@@ -1,13 +1,13 @@
 // The desktop program. It starts as the platform's shell starts the system: the Java-side classes are
 // registered, the system's start-up entry creates the application object, and the window, its view and
 // the frame loop follow as the application asks for them.
+#include "Engine/Platform/ApplicationInit.h"
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Scene/Application.h"
-#include "Engine/Scene/ApplicationInit.h"
 #include "Host/DesktopHost.h"
 #include "Host/HostOptions.h"
-#include "Host/JavaClasses.h"
-#include "Host/NativeMethods.h"
+#include "Host/JavaClasses/JavaClasses.h"
+#include "Host/JavaClasses/NativeMethods.h"
 
 #include <cstdio>
 #include <string>

@@ -2,6 +2,7 @@
 // write the same document bytes with one fsync and read them back raw, so the ratios show what the XML
 // coding and the durable write sequence add.
 #include "Engine/Platform/KeyValueStore.h"
+#include "Support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +19,8 @@ namespace {
 using engine::KeyValueStore;
 
 std::string benchFolder() {
-    static std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "KeyValueStoreBench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        return pattern;
-    }();
-    return folder;
+    static testing_support::TemporaryFolder folder("KeyValueStoreBench");
+    return folder.path();
 }
 
 std::string largeValue() {
@@ -117,6 +112,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove_all(benchFolder());
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
-#include "Host/ShowcaseScene.h"
+#include "Support/ShowcaseScene.h"
 
 #include <benchmark/benchmark.h>
 

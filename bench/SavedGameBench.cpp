@@ -13,6 +13,7 @@
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Quillkit/Base/TString.h"
+#include "Support/TemporaryFolder.h"
 #include "bench/Support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -38,15 +39,12 @@ void drain() {
 
 // The store of this run lives in a fresh temporary folder, removed when the run ends.
 const std::string& benchFolder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "SavedGameBench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        engine::DataFolder::setOverride(pattern);
-        return pattern;
+    static const testing_support::TemporaryFolder folder("SavedGameBench");
+    static const std::string& path = []() -> const std::string& {
+        engine::DataFolder::setOverride(folder.path());
+        return folder.path();
     }();
-    return folder;
+    return path;
 }
 
 engine::KeyValueStore* benchStore() {
@@ -215,6 +213,5 @@ int main(int argc, char** argv) {
                                          {"BM_Save", "BM_StoreRawTextAndFlush"},
                                          {"BM_Load", "BM_ReadPartTexts"},
                                      });
-    std::filesystem::remove_all(benchFolder());
     return result;
 }

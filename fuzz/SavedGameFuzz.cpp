@@ -7,6 +7,7 @@
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Quillkit/Base/TString.h"
+#include "Support/TemporaryFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,16 +27,11 @@ engine::KeyValueStore* fuzzStore() {
     static engine::KeyValueStore* store = [] {
         engine::setLogSink([](std::string_view) {});
         std::error_code error;
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
-                                         ? std::filesystem::path("/dev/shm")
-                                         : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "SavedGameFuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        engine::DataFolder::setOverride(pattern);
-        static std::string folder = pattern;
-        std::atexit([] { std::filesystem::remove_all(folder); });
+        static const testing_support::TemporaryFolder folder("SavedGameFuzz",
+                                                             std::filesystem::is_directory("/dev/shm", error)
+                                                                 ? std::filesystem::path("/dev/shm")
+                                                                 : std::filesystem::path());
+        engine::DataFolder::setOverride(folder.path());
         return engine::KeyValueStore::getInstance();
     }();
     return store;

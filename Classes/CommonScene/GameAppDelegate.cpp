@@ -4,7 +4,7 @@
 #include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Scene/ApplicationInit.h"
+#include "Engine/Platform/ApplicationInit.h"
 #include "Quillkit/Components/TLoadingScene.h"
 #include "Quillkit/Input/InputConfig.h"
 #include "Quillkit/Input/TInputMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Model/TSavedGame.h"
 
 #include <cstdint>

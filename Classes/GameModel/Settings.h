@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/GameLayer/ThemeStyles.h"
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Model/TSettings.h"
 
 #include <cstdint>

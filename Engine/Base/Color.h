@@ -14,7 +14,9 @@ struct Color3B {
 
     constexpr Color3B() = default;
     constexpr Color3B(std::uint8_t red, std::uint8_t green, std::uint8_t blue) : r(red), g(green), b(blue) {}
-    constexpr bool operator==(const Color3B& other) const { return r == other.r && g == other.g && b == other.b; }
+    constexpr bool operator==(const Color3B& other) const {
+        return r == other.r && g == other.g && b == other.b;
+    }
     constexpr bool operator!=(const Color3B& other) const { return !(*this == other); }
 
     static const Color3B WHITE;
@@ -35,7 +37,8 @@ struct Color4B {
     constexpr Color4B() = default;
     constexpr Color4B(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
         : r(red), g(green), b(blue), a(alpha) {}
-    constexpr Color4B(const Color3B& color, std::uint8_t alpha) : r(color.r), g(color.g), b(color.b), a(alpha) {}
+    constexpr Color4B(const Color3B& color, std::uint8_t alpha)
+        : r(color.r), g(color.g), b(color.b), a(alpha) {}
     constexpr bool operator==(const Color4B& other) const {
         return r == other.r && g == other.g && b == other.b && a == other.a;
     }
@@ -57,7 +60,8 @@ struct Color4F {
     float a = 0.0f;
 
     constexpr Color4F() = default;
-    constexpr Color4F(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color4F(float red, float green, float blue, float alpha)
+        : r(red), g(green), b(blue), a(alpha) {}
     constexpr explicit Color4F(const Color4B& color)
         : r(color.r / 255.0f), g(color.g / 255.0f), b(color.b / 255.0f), a(color.a / 255.0f) {}
     constexpr explicit Color4F(const Color3B& color, float alpha = 1.0f)

@@ -65,7 +65,8 @@ void reportAssertFailure(const char* message, const char* sourceFile, const char
 
 std::string sourceNameOf(const char* file) {
     std::string path = file ? file : "";
-    static const char* const roots[] = {"/Classes/", "/Quillkit/", "/Engine/", "/Host/", "/tests/", "/tools/"};
+    static const char* const roots[] = {"/Classes/", "/Quillkit/", "/Engine/",
+                                        "/Host/",    "/tests/",    "/tools/"};
     std::size_t best = std::string::npos;
     for (const char* root : roots) {
         std::size_t at = path.rfind(root);

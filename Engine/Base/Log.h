@@ -25,7 +25,7 @@ std::string sourceNameOf(const char* file);
 #define ENGINE_ASSERT(condition, message)                                                                    \
     do {                                                                                                     \
         if (!(condition)) {                                                                                  \
-            ::engine::reportAssertFailure((message), ::engine::sourceNameOf(__FILE__).c_str(), __func__,       \
+            ::engine::reportAssertFailure((message), ::engine::sourceNameOf(__FILE__).c_str(), __func__,     \
                                           __LINE__);                                                         \
         }                                                                                                    \
     } while (0)

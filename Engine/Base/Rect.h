@@ -22,7 +22,9 @@ struct Rect {
     float getMidY() const { return origin.y + size.height / 2.0f; }
     float getMaxY() const { return origin.y + size.height; }
 
-    constexpr bool operator==(const Rect& other) const { return origin == other.origin && size == other.size; }
+    constexpr bool operator==(const Rect& other) const {
+        return origin == other.origin && size == other.size;
+    }
     constexpr bool operator!=(const Rect& other) const { return !(*this == other); }
     bool equals(const Rect& other) const { return origin.equals(other.origin) && size.equals(other.size); }
 

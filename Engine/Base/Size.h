@@ -15,7 +15,9 @@ struct Size {
     constexpr Size operator-(const Size& other) const { return {width - other.width, height - other.height}; }
     constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
     constexpr Size operator/(float divisor) const { return {width / divisor, height / divisor}; }
-    constexpr bool operator==(const Size& other) const { return width == other.width && height == other.height; }
+    constexpr bool operator==(const Size& other) const {
+        return width == other.width && height == other.height;
+    }
     constexpr bool operator!=(const Size& other) const { return !(*this == other); }
     bool equals(const Size& other) const {
         return std::fabs(width - other.width) < 1e-6f && std::fabs(height - other.height) < 1e-6f;

@@ -1,11 +1,11 @@
 #include "Engine/Render/RenderTexture.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/Autoreleased.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/RenderPass.h"
 #include "Engine/Render/Renderer.h"
-#include "Engine/Render/RetainedPtr.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture2D.h"
 

@@ -1,9 +1,9 @@
 #include "Engine/Render/TrianglesCommand.h"
 
 #include "Engine/Base/AffineTransform.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/RenderPass.h"
 #include "Engine/Render/Renderer.h"
-#include "Engine/Render/RetainedPtr.h"
 #include "Engine/Render/ShaderProgram.h"
 #include "Engine/Render/Texture2D.h"
 

@@ -1,6 +1,7 @@
 #include "Engine/Scene/GLView.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Scene/Events/InputInjector.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const f
         return;
     }
     // Held: a touch callback may replace the director's view.
-    retain();
+    RetainedPtr<GLView> protector(this);
     for (int i = 0; i < count; ++i) {
         Vec2 viewPoint = convertFramePixelToPoint(xs[i], ys[i]);
         Vec2 location(viewPoint.x, _designResolutionSize.height - viewPoint.y);
@@ -184,7 +185,6 @@ void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const f
             break;
         }
     }
-    release();
 }
 
 Vec2 GLView::convertFramePixelToPoint(float x, float y) const {

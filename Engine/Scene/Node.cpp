@@ -22,39 +22,6 @@ std::uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
-// Children held for the length of a walk, so that the walk survives changes to the tree made by the
-// nodes it calls.
-class ChildrenSnapshot {
-public:
-    explicit ChildrenSnapshot(const std::vector<Node*>& children) : _nodes(children) {
-        for (Node* node : _nodes) {
-            node->retain();
-        }
-    }
-    ~ChildrenSnapshot() {
-        for (Node* node : _nodes) {
-            node->release();
-        }
-    }
-    ChildrenSnapshot(const ChildrenSnapshot&) = delete;
-    ChildrenSnapshot& operator=(const ChildrenSnapshot&) = delete;
-
-    const std::vector<Node*>& nodes() const { return _nodes; }
-    // Calls `step` on each node of the snapshot that is still a child of `parent` when its turn comes: an
-    // earlier step may have moved or removed it.
-    template <typename Step>
-    void forEachStillChildOf(const Node* parent, Step step) const {
-        for (Node* node : _nodes) {
-            if (node->getParent() == parent) {
-                step(node);
-            }
-        }
-    }
-
-private:
-    std::vector<Node*> _nodes;
-};
-
 } // namespace
 
 Node* Node::create() {
@@ -557,32 +524,30 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 void Node::onEnter() {
     _transitionFinished = false;
-    ChildrenSnapshot(_children).forEachStillChildOf(this, [](Node* child) { child->onEnter(); });
+    forEachChildHeld([](Node* child) { child->onEnter(); });
     resume();
     _running = true;
 }
 
 void Node::onEnterTransitionDidFinish() {
     _transitionFinished = true;
-    ChildrenSnapshot(_children).forEachStillChildOf(this,
-                                                    [](Node* child) { child->onEnterTransitionDidFinish(); });
+    forEachChildHeld([](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-    ChildrenSnapshot(_children).forEachStillChildOf(this,
-                                                    [](Node* child) { child->onExitTransitionDidStart(); });
+    forEachChildHeld([](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
     pause();
     _running = false;
-    ChildrenSnapshot(_children).forEachStillChildOf(this, [](Node* child) { child->onExit(); });
+    forEachChildHeld([](Node* child) { child->onExit(); });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    ChildrenSnapshot(_children).forEachStillChildOf(this, [](Node* child) { child->cleanup(); });
+    forEachChildHeld([](Node* child) { child->cleanup(); });
 }
 
 void Node::pause() {
@@ -731,8 +696,7 @@ void Node::visit(RenderQueue& queue, const AffineTransform& parentTransform, std
         draw(queue, _modelViewTransform, flags);
         return;
     }
-    ChildrenSnapshot children(_children);
-    const std::vector<Node*>& nodes = children.nodes();
+    RetainedSnapshot<Node> nodes(_children);
     std::size_t index = 0;
     for (; index < nodes.size() && nodes[index]->_localZOrder < 0; ++index) {
         if (nodes[index]->_parent == this) {

@@ -4,6 +4,7 @@
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Rect.h"
 #include "Engine/Base/Ref.h"
+#include "Engine/Base/RetainedSnapshot.h"
 #include "Engine/Base/Size.h"
 #include "Engine/Base/Vec2.h"
 #include "Engine/Scene/Scheduler.h"
@@ -58,6 +59,17 @@ public:
     virtual Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
+    // Calls step(child) on each child, every child held for the length of the walk; a child that an
+    // earlier step moved or removed is skipped. Steps may change the tree.
+    template <typename Step>
+    void forEachChildHeld(Step step) const {
+        RetainedSnapshot<Node> children(_children);
+        for (Node* child : children) {
+            if (child->getParent() == this) {
+                step(child);
+            }
+        }
+    }
     Node* getParent() const { return _parent; }
     virtual void setParent(Node* parent) { _parent = parent; }
 

@@ -1,6 +1,6 @@
 #include "Quillkit/App/AdsProviderBridge.h"
 
-#include "Engine/Platform/JavaHelper.h"
+#include "Engine/Platform/Bridge/JavaHelper.h"
 
 namespace vexlo {
 

@@ -1,6 +1,6 @@
 #include "Quillkit/App/GoogleAnalyticsHelper.h"
 
-#include "Engine/Platform/JavaHelper.h"
+#include "Engine/Platform/Bridge/JavaHelper.h"
 
 #include <cstdint>
 

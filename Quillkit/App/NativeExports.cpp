@@ -5,8 +5,8 @@
 #include "Quillkit/App/TAppDelegate.h"
 #include "Quillkit/App/TGameKit.h"
 #include "Quillkit/App/TGameKitDelegate.h"
-#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/App/TSystemAlertCallbacks.h"
+#include "Quillkit/Base/TNativeService.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "Engine/Platform/JavaEnv.h"
-#include "Engine/Platform/JavaReference.h"
+#include "Engine/Platform/Bridge/JavaEnv.h"
+#include "Engine/Platform/Bridge/JavaReference.h"
 
 extern "C" {
 

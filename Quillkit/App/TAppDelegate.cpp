@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "Engine/Base/Log.h"
-#include "Engine/Platform/JavaCachedMethod.h"
-#include "Engine/Platform/JavaLocalRef.h"
+#include "Engine/Platform/Bridge/JavaCachedMethod.h"
+#include "Engine/Platform/Bridge/JavaLocalRef.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/GLView.h"
-#include "Quillkit/App/NativeServiceCall.h"
-#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/App/TSystemAlertCallbacks.h"
+#include "Quillkit/Base/NativeServiceCall.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/TGameMgr.h"

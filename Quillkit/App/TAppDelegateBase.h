@@ -2,10 +2,10 @@
 
 #include "Engine/Base/Ref.h"
 #include "Engine/Scene/Application.h"
-#include "Quillkit/App/AppConfigRecords.h"
-#include "Quillkit/App/MatchEnums.h"
 #include "Quillkit/App/TGameMgrDelegate.h"
 #include "Quillkit/App/TSettingsDelegate.h"
+#include "Quillkit/Base/AppConfigRecords.h"
+#include "Quillkit/Base/MatchEnums.h"
 
 #include <functional>
 #include <mutex>

@@ -1,9 +1,9 @@
 #include "Quillkit/App/TGameKit.h"
 
-#include "Engine/Platform/JavaCachedMethod.h"
-#include "Engine/Platform/JavaLocalRef.h"
-#include "Quillkit/App/NativeServiceCall.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Engine/Platform/Bridge/JavaCachedMethod.h"
+#include "Engine/Platform/Bridge/JavaLocalRef.h"
+#include "Quillkit/Base/NativeServiceCall.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TSingletonGuard.h"
 #include "Quillkit/Base/TString.h"
 

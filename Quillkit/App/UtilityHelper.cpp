@@ -1,6 +1,6 @@
 #include "Quillkit/App/UtilityHelper.h"
 
-#include "Engine/Platform/JavaHelper.h"
+#include "Engine/Platform/Bridge/JavaHelper.h"
 
 namespace vexlo {
 

@@ -1,5 +1,6 @@
 #include "Quillkit/Base/ScheduleFnTarget.h"
 
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Quillkit/Base/TArray.h"
@@ -55,8 +56,8 @@ std::int32_t ScheduleFnTarget::getNumExecutions() {
 }
 
 void ScheduleFnTarget::onExecute(float elapsedSeconds) {
-    // Protector: the callback may cancel this target and drop the registry's reference.
-    retain();
+    // The callback may cancel this target and drop the registry's reference.
+    engine::RetainedPtr<ScheduleFnTarget> protector(this);
     if (_scheduleFunction) {
         // A copy runs, so that a callback that replaces or clears its own function stays valid.
         ScheduleFunction function = _scheduleFunction;
@@ -72,15 +73,13 @@ void ScheduleFnTarget::onExecute(float elapsedSeconds) {
             engine::selector(&ScheduleFnTarget::onExecute), this);
         leaveRegistry();
     }
-    release();
 }
 
 void ScheduleFnTarget::unschedule() {
-    retain();
+    engine::RetainedPtr<ScheduleFnTarget> protector(this);
     engine::Director::getInstance()->getScheduler()->unschedule(
         engine::selector(&ScheduleFnTarget::onExecute), this);
     leaveRegistry();
-    release();
 }
 
 void ScheduleFnTarget::leaveRegistry() {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "Engine/Platform/Digest.h"
-#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/Base64.h"
 #include "Quillkit/Base/TBuffer.h"
 #include "Quillkit/Base/TDataUtils.h"
+#include "Quillkit/Base/TNativeService.h"
 
 namespace vexlo {
 

@@ -1,8 +1,10 @@
 #include "Quillkit/Base/TDataUtils.h"
 
 #include "Engine/Base/Clonable.h"
+#include "Engine/Base/Log.h"
 #include "Quillkit/Base/Comparable.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TBuffer.h"
 #include "Quillkit/Base/TMemAutoFree.h"
 #include "Quillkit/Base/TRandom.h"
 #include "Quillkit/Base/TString.h"
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <strings.h>
 
@@ -472,6 +475,15 @@ std::vector<unsigned char> TDataUtils::hexToBytes(const char* text) {
     std::vector<unsigned char> bytes(text ? std::strlen(text) / 2 : 0);
     hexToBin(text, bytes.data(), bytes.size());
     return bytes;
+}
+
+TBuffer* TDataUtils::hexToBin(const char* text) {
+    std::vector<unsigned char> bytes = hexToBytes(text);
+    if (bytes.size() > std::numeric_limits<unsigned>::max()) {
+        engine::log("TDataUtils::hexToBin() - the text is too long for a buffer");
+        bytes.clear();
+    }
+    return TBuffer::create(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()));
 }
 
 int TDataUtils::hexCharToInt(char character) {

@@ -12,6 +12,7 @@
 namespace vexlo {
 
 class TArray;
+class TBuffer;
 class TString;
 
 // Key=value items, array and string-list helpers, hexadecimal text and random numbers.
@@ -97,6 +98,8 @@ public:
     // as 0) into the buffer, never writing more than bufferSize bytes. Answers the bytes written.
     static std::size_t hexToBin(const char* text, unsigned char* buffer, std::size_t bufferSize);
     static std::vector<unsigned char> hexToBytes(const char* text);
+    // The same decoding into a new autoreleased TBuffer of floor(length / 2) bytes; empty for null.
+    static TBuffer* hexToBin(const char* text);
     // 0 to 15 for a hexadecimal digit, INT32_MIN for anything else.
     static int hexCharToInt(char character);
 

@@ -3,7 +3,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Platform/HttpResponse.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 
 namespace vexlo {

@@ -12,8 +12,24 @@ namespace vexlo {
 //
 //   TSettings::TSettings() { TSingletonGuard::enter(s_instance, s_instanceGuard, this, "TSettings"); }
 //   TSettings::~TSettings() { TSingletonGuard::leave(s_instance, s_instanceGuard, this); }
+//
+// The managers a game subclasses (TRcMgr, TInputMgr, TAudioMgr, TSceneMgr, TSettings, TThemeMgr) share
+// one shape on top of that:
+//   static bool initSharedInstance();   constructs the class itself and answers its init()
+//   static T* getInstance();            the shared instance, made when there is none
+//   static T* getExistingInstance();    the shared instance or null, never made
+//   protected: template <typename Subclass> static bool initSharedInstanceOf();
+// A game's subclass installs itself from its own initSharedInstance() with
+// `return initSharedInstanceOf<ThemeMgr>();`; from then on getInstance() never makes a plain base.
 class TSingletonGuard {
 public:
+    // Constructs a T (whose constructor enters it as the shared instance) and answers its init().
+    template <typename T>
+    static bool constructAndInit() {
+        T* object = new T();
+        return object->init();
+    }
+
     // Throws a TException* "<className> instance already exists" (code 0) when an instance exists;
     // otherwise records this one and hands it to the guard, which releases it at exit.
     template <typename T>

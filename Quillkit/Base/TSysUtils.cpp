@@ -7,7 +7,7 @@
 #include <sys/time.h>
 
 #include "Engine/Base/Log.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 
 namespace vexlo {

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 
 #include <cerrno>
 #include <cmath>
@@ -82,7 +83,7 @@ int TThread::start() {
     // A self-releasing thread may finish before pthread_create returns; the extra reference keeps this
     // object alive until the handle is stored. Running is set here already so that the owner never sees
     // a started thread as finished before its work has begun.
-    retain();
+    engine::RetainedPtr<TThread> protector(this);
     _running.store(true);
     int result = pthread_create(&_thread, nullptr, &TThread::threadEntry, this);
     if (result == 0) {
@@ -90,7 +91,6 @@ int TThread::start() {
     } else {
         _running.store(false);
     }
-    release();
     return result;
 }
 

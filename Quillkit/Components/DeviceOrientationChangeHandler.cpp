@@ -2,7 +2,6 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Node.h"
-#include "Quillkit/Components/ChildrenSnapshot.h"
 #include "Quillkit/Model/RenderingMetrics.h"
 
 namespace vexlo {
@@ -25,15 +24,11 @@ void forwardOrientationChangeToChildren(engine::Node* node, _device_orientation 
     if (!node) {
         return;
     }
-    ChildrenSnapshot children(node);
-    for (engine::Node* child : children) {
-        if (child->getParent() != node) {
-            continue; // taken away by an earlier child's handler
-        }
+    node->forEachChildHeld([previous, current](engine::Node* child) {
         if (auto* handler = dynamic_cast<DeviceOrientationChangeHandler*>(child)) {
             handler->onDeviceOrientationChange(previous, current);
         }
-    }
+    });
 }
 
 bool isRenderingPortrait() {

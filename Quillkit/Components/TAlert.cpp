@@ -1,6 +1,7 @@
 #include "Quillkit/Components/TAlert.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Scene/Actions/DelayTime.h"
 #include "Engine/Scene/Actions/FadeTo.h"
 #include "Engine/Scene/Actions/MoveBy.h"
@@ -158,8 +159,7 @@ void TAlert::unlockQueue() {
     if (_lock) {
         _lock->unlock();
     }
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TAlert> protector(this);
     for (Notice& notice : notices) {
         callAction(notice.data, notice.button, notice.state);
         notice.data->release();
@@ -185,8 +185,7 @@ void TAlert::notify(TAlertData* data, TButton* button, TAlertState state) {
 }
 
 void TAlert::callAction(TAlertData* data, TButton* button, TAlertState state) {
-    data->retain();
-    TObjectAutoRelease protector(data);
+    engine::RetainedPtr<TAlertData> protector(data);
     // A copy: the action may replace itself.
     if (TAlertData::ActionFunction action = data->getAction()) {
         action(data, button, state);
@@ -287,8 +286,7 @@ void TAlert::showAlert(TAlertData* data) {
     if (!data) {
         return;
     }
-    data->retain();
-    TObjectAutoRelease protector(data);
+    engine::RetainedPtr<TAlertData> protector(data);
     QueueLock lock(this);
     if (!data->getSettings()) {
         data->setSettings(createDefaultSettings());
@@ -399,8 +397,7 @@ void TAlert::doShowAlert() {
     if (!_alertUINode || !_currentAlert) {
         return; // the alert stays current and is shown once a view is set
     }
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TAlert> protector(this);
     engine::Node* view = _alertUINode;
     view->setVisible(false);
     _alertUI->setAlertData(_currentAlert);
@@ -424,8 +421,7 @@ void TAlert::doShowAlert() {
 }
 
 void TAlert::onAlertShown() {
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TAlert> protector(this);
     _state = TAlertStateShown;
     if (_alertUINode) {
         _alertUINode->stopAllActions();
@@ -448,8 +444,7 @@ void TAlert::hideAlertScheduler(float /*elapsedSeconds*/) {
     if (!_alertUINode || !_currentAlert) {
         return;
     }
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TAlert> protector(this);
     _alertUINode->stopAllActions();
     _state = TAlertStateHiding;
     _alertUINode->runAction(actionAnimationOut());
@@ -457,8 +452,7 @@ void TAlert::hideAlertScheduler(float /*elapsedSeconds*/) {
 }
 
 void TAlert::onAlertHidden() {
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TAlert> protector(this);
     TAlertData* hidden = nullptr;
     {
         QueueLock lock(this);
@@ -634,11 +628,9 @@ void TAlert::onButtonClick(TButton* button) {
     if (!isCurrentButton(button)) {
         return;
     }
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TAlert> protector(this);
     TAlertData* data = _currentAlert;
-    data->retain();
-    TObjectAutoRelease keep(data);
+    engine::RetainedPtr<TAlertData> keep(data);
     notify(data, button, TAlertStateHidden);
     data->setAction(nullptr);
     doHideAlert();
@@ -701,11 +693,9 @@ bool TAlert::onTouchEnded(engine::Touch* touch) {
     }
     const bool claimed = _touchClaimed;
     if (!_touchMoved) {
-        retain();
-        TObjectAutoRelease protector(this);
+        engine::RetainedPtr<TAlert> protector(this);
         TAlertData* data = _currentAlert;
-        data->retain();
-        TObjectAutoRelease keep(data);
+        engine::RetainedPtr<TAlertData> keep(data);
         const TAlertCloseMode mode = settingsOf(data)->getCloseMode();
         const bool inside = _alertUI && _alertUI->contentAreaContainsPoint(touch->getLocation());
         if (inside && closesOnTapInside(mode)) {

@@ -1,9 +1,9 @@
 #include "Quillkit/Components/TAlertUIBase.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/Label.h"
 #include "Quillkit/Base/TArray.h"
-#include "Quillkit/Base/TObjectAutoRelease.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TAlert.h"
 #include "Quillkit/Components/TAlertData.h"
@@ -85,8 +85,7 @@ void TAlertUIBase::refresh() {
         return;
     }
     TAlertData* data = _alertData;
-    data->retain();
-    TObjectAutoRelease keep(data);
+    engine::RetainedPtr<TAlertData> keep(data);
     setAlertData(nullptr);
     setAlertData(data);
 }
@@ -138,10 +137,7 @@ engine::Node* TAlertUIBase::getBgNode() const {
 
 void TAlertUIBase::setBgNode(engine::Node* background) {
     // The node may be the background already in place, which the removal would release.
-    if (background) {
-        background->retain();
-    }
-    TObjectAutoRelease keep(background);
+    engine::RetainedPtr<engine::Node> keep(background);
     if (engine::Node* previous = getBgNode()) {
         removeChild(previous, true);
     }

@@ -1,10 +1,10 @@
 #include "Quillkit/Components/TButton.h"
 
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Events/Touch.h"
 #include "Quillkit/Base/TArray.h"
-#include "Quillkit/Base/TObjectAutoRelease.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Components/TButtonDelegate.h"
 #include "Quillkit/Components/TNodeUtils.h"
@@ -241,8 +241,7 @@ void TButton::fireClickEvent() {
         return;
     }
     // The delegate may drop the last reference to the button while it hears of the up event.
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TButton> protector(this);
     fireUpEvent();
     _touchStartedInside = false;
     _down = false;

@@ -1,5 +1,6 @@
 #include "Quillkit/Components/TDialog.h"
 
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Scene/Actions/CallFuncN.h"
 #include "Engine/Scene/Actions/DelayTime.h"
 #include "Engine/Scene/Actions/FadeTo.h"
@@ -8,7 +9,6 @@
 #include "Engine/Scene/Actions/Sequence.h"
 #include "Engine/Scene/Events/Touch.h"
 #include "Quillkit/Base/TArray.h"
-#include "Quillkit/Base/TObjectAutoRelease.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Components/Actions/TActionExecFn0.h"
 #include "Quillkit/Components/TButton.h"
@@ -89,8 +89,7 @@ void TDialog::callAction(TButton* button, TDialogState state) {
 }
 
 void TDialog::show() {
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TDialog> protector(this);
     setVisible(false);
     if (_state != TDialogStateHidden) {
         _state = TDialogStateHidden;
@@ -113,8 +112,7 @@ void TDialog::show() {
 }
 
 void TDialog::onDialogShown() {
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TDialog> protector(this);
     _state = TDialogStateShown;
     if (closesOnTimer(_closeMode)) {
         TScheduler::scheduleSelector(&TDialog::hideDialogScheduler, this, _showingDuration, false);
@@ -129,8 +127,7 @@ void TDialog::hide() {
 }
 
 void TDialog::hideDialogScheduler(float /*elapsedSeconds*/) {
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TDialog> protector(this);
     _state = TDialogStateHiding;
     TScheduler::unscheduleSelector(&TDialog::hideDialogScheduler, this);
     stopAllActions();
@@ -141,8 +138,7 @@ void TDialog::hideDialogScheduler(float /*elapsedSeconds*/) {
 
 void TDialog::onDialogHidden() {
     // Leaving the overlay may drop the last reference but the owner's.
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TDialog> protector(this);
     _state = TDialogStateHidden;
     if (getParent()) {
         getParent()->removeChild(this, false);
@@ -308,8 +304,7 @@ void TDialog::deregisterButtons(TArray* buttons) {
 }
 
 void TDialog::onButtonClick(TButton* button) {
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<TDialog> protector(this);
     callAction(button, _state);
 }
 

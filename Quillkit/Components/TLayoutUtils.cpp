@@ -1,6 +1,7 @@
 #include "Quillkit/Components/TLayoutUtils.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/DrawNode.h"
 #include "Quillkit/Base/Inset.h"
 #include "Quillkit/Base/NullRef.h"
@@ -80,8 +81,7 @@ bool requireArguments(const engine::Node* node, const TArray* nodes, const char*
 
 // The wrapper becomes the node's parent; a node that belongs elsewhere changes hands.
 engine::Node* adopt(engine::Node* wrapper, engine::Node* node) {
-    node->retain();
-    TObjectAutoRelease protector(node);
+    engine::RetainedPtr<engine::Node> protector(node);
     if (node->getParent()) {
         node->removeFromParentAndCleanup(false);
     }

@@ -90,7 +90,8 @@ public:
     // the node before it is scaled or moved.
     static engine::Node* createWrapperNode(engine::Node* node, float scale);
     static engine::Node* createWrapperNode(engine::Node* node, float scaleX, float scaleY);
-    // Stretched to the size, or scaled uniformly to fit inside it.
+    // Stretched to the size, or scaled uniformly to fit inside it; unstretched, the wrapper has the scaled
+    // node's size, not the size asked for.
     static engine::Node* createWrapperNode(engine::Node* node, const engine::Size& size, bool stretch);
     static engine::Node* createWrapperNode(engine::Node* node, const Inset& inset);
     static engine::Node* createWrapperNode(engine::Node* node, const Inset& inset,

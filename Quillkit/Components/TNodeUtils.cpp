@@ -1,6 +1,7 @@
 #include "Quillkit/Components/TNodeUtils.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/DrawNode.h"
 #include "Engine/Render/FontDefinition.h"
 #include "Engine/Render/Label.h"
@@ -11,7 +12,6 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Quillkit/Base/Inset.h"
-#include "Quillkit/Base/TObjectAutoRelease.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TClippingNode.h"
 #include "Quillkit/Components/TLayerColor.h"
@@ -523,8 +523,7 @@ engine::Node* TNodeUtils::combineNodes(engine::Node* a, engine::Node* b) {
     }
     engine::Node* combined = engine::Node::create();
     for (engine::Node* node : {a, b}) {
-        node->retain();
-        TObjectAutoRelease protector(node);
+        engine::RetainedPtr<engine::Node> protector(node);
         // Kept as they are, running actions and timers included: the node only changes hands.
         node->removeFromParentAndCleanup(false);
         combined->addChild(node);

@@ -74,6 +74,8 @@ public:
     // The background of the node's size behind all its other children (local z-order and tag both the
     // smallest int), anchored and placed at (0, 0). Null when the background cannot be made.
     static engine::Node* addNodeBgWithColor(engine::Node* node, const engine::Color4B& color);
+    // The frame is stretched to the node's size only when `scale` is true; callers that want a stretched
+    // background pass true.
     static engine::Node* addNodeBgWithFrame(engine::Node* node, engine::SpriteFrame* frame, bool scale,
                                             bool clip);
     static engine::Node* addNodeBgWithPattern(engine::Node* node, engine::SpriteFrame* frame);

@@ -1,8 +1,8 @@
 #include "Quillkit/Components/TPageView.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/Autoreleased.h"
-#include "Engine/Render/RetainedPtr.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Scene/Actions/CallFunc.h"
@@ -13,6 +13,7 @@
 #include "Quillkit/Components/TFlowLayoutView.h"
 #include "Quillkit/Components/TNodeUtils.h"
 #include "Quillkit/Components/TPageViewDelegate.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/RenderingMetrics.h"
 
@@ -96,7 +97,7 @@ void TPageView::onEnter() {
 
 void TPageView::onExit() {
     TClippingNode::onExit();
-    TInputMgr::getInstance()->removeTouchHandler(this);
+    removeOnExit(this);
 }
 
 void TPageView::setPageActiveIndicatorFrame(engine::SpriteFrame* frame) {

@@ -1,9 +1,8 @@
 #include "Quillkit/Components/TScene.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Scene/Director.h"
-#include "Quillkit/Base/TObjectAutoRelease.h"
-#include "Quillkit/Components/ChildrenSnapshot.h"
 #include "Quillkit/Model/RenderingMetrics.h"
 
 namespace vexlo {
@@ -19,8 +18,7 @@ void TScene::addLayer(engine::Node* node) {
     if (!node) {
         return;
     }
-    node->retain();
-    TObjectAutoRelease protector(node);
+    engine::RetainedPtr<engine::Node> protector(node);
     if (node->getParent()) {
         node->removeFromParentAndCleanup(true);
     }
@@ -49,16 +47,12 @@ void TScene::setupRootLayer(engine::Node* node) {
 
 void TScene::onDeviceOrientationChange(_device_orientation previous, _device_orientation current) {
     setContentSize(engine::Director::getInstance()->getWinSizeInPixels());
-    ChildrenSnapshot children(this);
-    for (engine::Node* child : children) {
-        if (child->getParent() != this) {
-            continue; // taken away by an earlier child's handler
-        }
+    forEachChildHeld([this, previous, current](engine::Node* child) {
         setupRootLayer(child);
         if (auto* handler = dynamic_cast<DeviceOrientationChangeHandler*>(child)) {
             handler->onDeviceOrientationChange(previous, current);
         }
-    }
+    });
 }
 
 } // namespace vexlo

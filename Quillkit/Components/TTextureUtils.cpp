@@ -2,9 +2,9 @@
 
 #include "Engine/Base/GeometryText.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/Bridge/JavaHelper.h"
+#include "Engine/Platform/Bridge/JavaLocalRef.h"
 #include "Engine/Platform/FileUtils.h"
-#include "Engine/Platform/JavaHelper.h"
-#include "Engine/Platform/JavaLocalRef.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/SpriteFrameCache.h"

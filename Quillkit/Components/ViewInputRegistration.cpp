@@ -21,12 +21,18 @@ void registerOnEnter(const engine::Node* view, TGestureHandler* handler) {
     input->addGestureHandler(handler);
 }
 
+// A view may leave the tree after the input manager is gone (at exit): there is nothing to leave then,
+// and no manager must be made for it.
 void removeOnExit(TTouchHandler* handler) {
-    TInputMgr::getInstance()->removeTouchHandler(handler);
+    if (TInputMgr* input = TInputMgr::getExistingInstance()) {
+        input->removeTouchHandler(handler);
+    }
 }
 
 void removeOnExit(TGestureHandler* handler) {
-    TInputMgr::getInstance()->removeGestureHandler(handler);
+    if (TInputMgr* input = TInputMgr::getExistingInstance()) {
+        input->removeGestureHandler(handler);
+    }
 }
 
 } // namespace vexlo

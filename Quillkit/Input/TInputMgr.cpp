@@ -1,5 +1,7 @@
 #include "Quillkit/Input/TInputMgr.h"
 
+#include "Engine/Base/RetainedPtr.h"
+#include "Engine/Base/RetainedSnapshot.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events/EventDispatcher.h"
 #include "Engine/Scene/Events/EventListenerKeyboard.h"
@@ -33,39 +35,21 @@ engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
 }
 
-// Keeps an object alive for the length of a call that may drop the last other reference to it.
-class Protector {
-public:
-    explicit Protector(engine::Ref* object) : _object(object) {
-        if (_object) {
-            _object->retain();
-        }
-    }
-    ~Protector() {
-        if (_object) {
-            _object->release();
-        }
-    }
-    Protector(const Protector&) = delete;
-    Protector& operator=(const Protector&) = delete;
-
-private:
-    engine::Ref* _object;
-};
-
 } // namespace
 
 TInputMgr* TInputMgr::s_instance = nullptr;
 TObjectAutoRelease TInputMgr::s_instanceGuard;
+bool (*TInputMgr::s_makeSharedInstance)() = &TSingletonGuard::constructAndInit<TInputMgr>;
 
 TInputMgr* TInputMgr::getInstance() {
-    return s_instance ? s_instance : initSharedInstance();
+    if (!s_instance) {
+        s_makeSharedInstance();
+    }
+    return s_instance;
 }
 
-TInputMgr* TInputMgr::initSharedInstance() {
-    auto* mgr = new TInputMgr();
-    mgr->init();
-    return mgr;
+bool TInputMgr::initSharedInstance() {
+    return TSingletonGuard::constructAndInit<TInputMgr>();
 }
 
 TInputMgr::TInputMgr()
@@ -238,7 +222,7 @@ void TInputMgr::removeHandlersForNode(engine::Node* node) {
     if (!node) {
         return;
     }
-    Protector keepNode(node);
+    engine::RetainedPtr<engine::Node> keepNode(node);
     if (auto* touchHandler = dynamic_cast<TTouchHandler*>(node)) {
         removeTouchHandler(touchHandler);
     } else if (auto* gestureHandler = dynamic_cast<TGestureHandler*>(node)) {
@@ -246,12 +230,14 @@ void TInputMgr::removeHandlersForNode(engine::Node* node) {
     } else if (auto* keyboardHandler = dynamic_cast<TKeyboardHandler*>(node)) {
         removeKeyboardHandler(keyboardHandler);
     }
-    // A copy: a removal may release a handler and with it change the tree.
-    std::vector<engine::Node*> children = node->getChildren();
-    for (engine::Node* child : children) {
-        Protector keepChild(child);
+    // Held: a removal may release a handler and with it change the tree.
+    for (engine::Node* child : engine::RetainedSnapshot<engine::Node>(node->getChildren())) {
         removeHandlersForNode(child);
     }
+}
+
+TSimpleGestureRecognizer* TInputMgr::getSimpleGestureRecognizer() const {
+    return dynamic_cast<TSimpleGestureRecognizer*>(_gestureRecognizer);
 }
 
 void TInputMgr::simulateUserTap(const engine::Vec2& location, int32_t numClicks, int32_t id) {
@@ -347,7 +333,7 @@ void TInputMgr::dispatchTouch(TouchPhase phase, engine::Touch* touch, engine::Ev
     }
     // A gesture handler may replace or drop the recognizer while it reports.
     TGestureRecognizer* recognizer = _gestureRecognizer;
-    Protector keepRecognizer(recognizer);
+    engine::RetainedPtr<TGestureRecognizer> keepRecognizer(recognizer);
     switch (phase) {
     case TouchPhase::Began:
         recognizer->onTouchBegan(touch, event);

@@ -4,6 +4,7 @@
 #include "Engine/Base/Vec2.h"
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
+#include "Quillkit/Base/TSingletonGuard.h"
 #include "Quillkit/Input/InputConfig.h"
 #include "Quillkit/Input/InputHandlerList.h"
 #include "Quillkit/Input/TGestureHandler.h"
@@ -23,6 +24,7 @@ class Touch;
 namespace vexlo {
 
 class TGestureRecognizer;
+class TSimpleGestureRecognizer;
 
 // Every touch and key of the system passes through this singleton. It listens to the engine's event
 // dispatcher (fixed priority 1, not swallowing) and offers each event to the registered handlers of its
@@ -34,9 +36,13 @@ class TGestureRecognizer;
 // A game creates its own subclass first, so that getInstance answers it. Main thread only.
 class TInputMgr : public engine::Ref, public TTouchHandler, public TGestureHandler, public TKeyboardHandler {
 public:
-    // The singleton, created through initSharedInstance on first use.
+    // Constructs a TInputMgr, which its constructor makes the shared instance, and answers its init().
+    static bool initSharedInstance();
+    // The shared instance; when there is none, one is made the way the last installed one was (see
+    // initSharedInstanceOf), a plain TInputMgr when no subclass installed itself.
     static TInputMgr* getInstance();
-    static TInputMgr* initSharedInstance();
+    // The shared instance or null; never makes one.
+    static TInputMgr* getExistingInstance() { return s_instance; }
 
     // Throws a TException* "TInputMgr instance already exists" when there is one already.
     TInputMgr();
@@ -48,6 +54,9 @@ public:
     // Stores the record and applies it: listeners, recognizer, gesture switches, then onConfigChange.
     virtual void setInputConfig(const _input_config& config);
     virtual TGestureRecognizer* getGestureRecognizer() const { return _gestureRecognizer; }
+    // The recognizer when it is the built-in simple one (as setInputConfig makes it), else null; for
+    // callers that use its double-tap and last-tap state.
+    TSimpleGestureRecognizer* getSimpleGestureRecognizer() const;
     // Retained; does not make this manager the recognizer's handler.
     virtual void setGestureRecognizer(TGestureRecognizer* recognizer);
     // Empties the lists and drops the listeners and the recognizer.
@@ -107,6 +116,16 @@ public:
     bool isTouchMoved(const engine::Touch* touch) const;
     static bool isTouchMoved(const engine::Touch* touch, const engine::Vec2& tolerance);
 
+protected:
+    // A subclass's own initSharedInstance() installs itself with this: constructs a Subclass (the TInputMgr
+    // constructor makes it the shared instance), answers its init(), and has getInstance() make a
+    // Subclass, never a plain TInputMgr, should the shared instance be gone later.
+    template <typename Subclass>
+    static bool initSharedInstanceOf() {
+        s_makeSharedInstance = &TSingletonGuard::constructAndInit<Subclass>;
+        return TSingletonGuard::constructAndInit<Subclass>();
+    }
+
 private:
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
     void dispatchTouch(TouchPhase phase, engine::Touch* touch, engine::Event* event);
@@ -115,6 +134,7 @@ private:
     void dropListeners();
 
     static TInputMgr* s_instance;
+    static bool (*s_makeSharedInstance)();
     static TObjectAutoRelease s_instanceGuard;
 
     _input_config _inputConfig;

@@ -9,6 +9,7 @@ namespace vexlo {
 
 TAudioMgr* TAudioMgr::s_instance = nullptr;
 TObjectAutoRelease TAudioMgr::s_instanceGuard;
+bool (*TAudioMgr::s_makeSharedInstance)() = &TSingletonGuard::constructAndInit<TAudioMgr>;
 
 TAudioMgr::TAudioMgr() {
     TSingletonGuard::enter(s_instance, s_instanceGuard, this, "TAudioMgr");
@@ -18,13 +19,13 @@ TAudioMgr::~TAudioMgr() {
     TSingletonGuard::leave(s_instance, s_instanceGuard, this);
 }
 
-void TAudioMgr::initSharedInstance() {
-    (new TAudioMgr())->init();
+bool TAudioMgr::initSharedInstance() {
+    return TSingletonGuard::constructAndInit<TAudioMgr>();
 }
 
 TAudioMgr* TAudioMgr::getInstance() {
     if (!s_instance) {
-        initSharedInstance();
+        s_makeSharedInstance();
     }
     return s_instance;
 }

@@ -1,6 +1,7 @@
 #include "Quillkit/Model/TGameMgr.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/App/TGameMgrDelegate.h"
 #include "Quillkit/Base/TArray.h"
@@ -19,18 +20,6 @@ namespace vexlo {
 namespace {
 
 constexpr int kOpponentCapacity = 4;
-
-// Keeps the manager alive while a step runs hooks and delegates that might drop the last reference.
-class Protector {
-public:
-    explicit Protector(engine::Ref* object) : _object(object) { _object->retain(); }
-    ~Protector() { _object->release(); }
-    Protector(const Protector&) = delete;
-    Protector& operator=(const Protector&) = delete;
-
-private:
-    engine::Ref* _object;
-};
 
 } // namespace
 
@@ -164,7 +153,7 @@ void TGameMgr::cleanup() {
 }
 
 void TGameMgr::startMatch() {
-    Protector protector(this);
+    engine::RetainedPtr<TGameMgr> protector(this); // hooks and delegates may drop the last reference
     ENGINE_ASSERT(_gameState == GameStateIdle || _gameState == GameStateStageEnded,
                   "TGameMgr::startMatch() - Invalid game state.");
     engine::log("_gameState = %d", static_cast<int>(_gameState));
@@ -175,13 +164,13 @@ void TGameMgr::startMatch() {
 }
 
 void TGameMgr::stopMatch() {
-    Protector protector(this);
+    engine::RetainedPtr<TGameMgr> protector(this);
     stopStage();
     onMatchEnded();
 }
 
 void TGameMgr::startStage() {
-    Protector protector(this);
+    engine::RetainedPtr<TGameMgr> protector(this);
     TThemeMgr::getInstance()->setupForNewStage();
     initStage();
     doStartStage();
@@ -213,7 +202,7 @@ void TGameMgr::requestExtraActions() {
 }
 
 void TGameMgr::announceMatch(void (TPlayer::*playerHook)(), void (TGameMgrDelegate::*delegateHook)()) {
-    Protector protector(this);
+    engine::RetainedPtr<TGameMgr> protector(this);
     tellPlayers([playerHook](TPlayer* player) { (player->*playerHook)(); });
     if (_delegate) {
         (_delegate->*delegateHook)();
@@ -222,7 +211,7 @@ void TGameMgr::announceMatch(void (TPlayer::*playerHook)(), void (TGameMgrDelega
 
 void TGameMgr::announceStage(GameState state, void (TPlayer::*playerHook)(),
                              void (TGameMgrDelegate::*delegateHook)(int)) {
-    Protector protector(this);
+    engine::RetainedPtr<TGameMgr> protector(this);
     _gameState = state;
     tellPlayers([playerHook](TPlayer* player) { (player->*playerHook)(); });
     if (_delegate) {
@@ -255,7 +244,7 @@ void TGameMgr::onStageEnded() {
 }
 
 void TGameMgr::doStartMatch() {
-    Protector protector(this);
+    engine::RetainedPtr<TGameMgr> protector(this);
     onMatchStarted();
     startStage();
 }

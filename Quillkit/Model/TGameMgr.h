@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Ref.h"
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 
 namespace vexlo {
 

@@ -64,15 +64,17 @@ void fitIntoContainer(engine::Node* content, engine::Node* container, const engi
 
 TRcMgr* TRcMgr::s_instance = nullptr;
 TObjectAutoRelease TRcMgr::s_instanceGuard;
+bool (*TRcMgr::s_makeSharedInstance)() = &TSingletonGuard::constructAndInit<TRcMgr>;
 
 TRcMgr* TRcMgr::getInstance() {
-    return s_instance ? s_instance : initSharedInstance();
+    if (!s_instance) {
+        s_makeSharedInstance();
+    }
+    return s_instance;
 }
 
-TRcMgr* TRcMgr::initSharedInstance() {
-    auto* mgr = new TRcMgr();
-    mgr->init();
-    return mgr;
+bool TRcMgr::initSharedInstance() {
+    return TSingletonGuard::constructAndInit<TRcMgr>();
 }
 
 TRcMgr::TRcMgr() {

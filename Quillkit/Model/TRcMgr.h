@@ -2,8 +2,9 @@
 
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/Size.h"
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
+#include "Quillkit/Base/TSingletonGuard.h"
 
 namespace engine {
 class Node;
@@ -25,8 +26,13 @@ class TString;
 // static guard at exit; the engine's caches live until the process ends, so they are still there.
 class TRcMgr : public engine::Ref {
 public:
+    // Constructs a TRcMgr, which its constructor makes the shared instance, and answers its init().
+    static bool initSharedInstance();
+    // The shared instance; when there is none, one is made the way the last installed one was (see
+    // initSharedInstanceOf), a plain TRcMgr when no subclass installed itself.
     static TRcMgr* getInstance();
-    static TRcMgr* initSharedInstance();
+    // The shared instance or null; never makes one.
+    static TRcMgr* getExistingInstance() { return s_instance; }
 
     // Throws a TException* "TRcMgr instance already exists" when there is one already.
     TRcMgr();
@@ -66,10 +72,19 @@ public:
     static engine::Texture2D* getTexture(const TString* name);
 
 protected:
+    // A subclass's own initSharedInstance() installs itself with this: constructs a Subclass (the TRcMgr
+    // constructor makes it the shared instance), answers its init(), and has getInstance() make a
+    // Subclass, never a plain TRcMgr, should the shared instance be gone later.
+    template <typename Subclass>
+    static bool initSharedInstanceOf() {
+        s_makeSharedInstance = &TSingletonGuard::constructAndInit<Subclass>;
+        return TSingletonGuard::constructAndInit<Subclass>();
+    }
     float _rcScale = 1.0f;
 
 private:
     static TRcMgr* s_instance;
+    static bool (*s_makeSharedInstance)();
     static TObjectAutoRelease s_instanceGuard;
 };
 

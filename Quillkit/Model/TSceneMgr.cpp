@@ -15,6 +15,7 @@ namespace vexlo {
 
 TSceneMgr* TSceneMgr::s_instance = nullptr;
 TObjectAutoRelease TSceneMgr::s_instanceGuard;
+bool (*TSceneMgr::s_makeSharedInstance)() = &TSingletonGuard::constructAndInit<TSceneMgr>;
 
 TSceneMgr::TSceneMgr() {
     TSingletonGuard::enter(s_instance, s_instanceGuard, this, "TSceneMgr");
@@ -24,13 +25,13 @@ TSceneMgr::~TSceneMgr() {
     TSingletonGuard::leave(s_instance, s_instanceGuard, this);
 }
 
-void TSceneMgr::initSharedInstance() {
-    (new TSceneMgr())->init();
+bool TSceneMgr::initSharedInstance() {
+    return TSingletonGuard::constructAndInit<TSceneMgr>();
 }
 
 TSceneMgr* TSceneMgr::getInstance() {
     if (!s_instance) {
-        initSharedInstance();
+        s_makeSharedInstance();
     }
     return s_instance;
 }

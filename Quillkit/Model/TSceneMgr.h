@@ -2,8 +2,9 @@
 
 #include "Engine/Base/Rect.h"
 #include "Engine/Base/Ref.h"
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
+#include "Quillkit/Base/TSingletonGuard.h"
 
 namespace engine {
 class Scene;
@@ -22,16 +23,18 @@ class TPlayScene;
 // first, so getInstance() answers that.
 class TSceneMgr : public engine::Ref {
 public:
+    // Constructs a TSceneMgr, which its constructor makes the shared instance, and answers its init().
+    static bool initSharedInstance();
+    // The shared instance; when there is none, one is made the way the last installed one was (see
+    // initSharedInstanceOf), a plain TSceneMgr when no subclass installed itself.
+    static TSceneMgr* getInstance();
+    // The shared instance or null; never makes one.
+    static TSceneMgr* getExistingInstance() { return s_instance; }
     // Throws a TException* "TSceneMgr instance already exists" when there is one.
     TSceneMgr();
     ~TSceneMgr() override;
     TSceneMgr(const TSceneMgr&) = delete;
     TSceneMgr& operator=(const TSceneMgr&) = delete;
-
-    // Constructs a TSceneMgr and runs its init.
-    static void initSharedInstance();
-    // The singleton, made through initSharedInstance() when there is none yet.
-    static TSceneMgr* getInstance();
 
     virtual bool init() { return true; }
     // Each replaces the running scene at once, without a transition; the scene runs from the next frame.
@@ -57,8 +60,19 @@ public:
     // First the overlay above every scene, then the running scene when it handles orientation changes.
     virtual void onDeviceOrientationChange(_device_orientation previous, _device_orientation current);
 
+protected:
+    // A subclass's own initSharedInstance() installs itself with this: constructs a Subclass (the TSceneMgr
+    // constructor makes it the shared instance), answers its init(), and has getInstance() make a
+    // Subclass, never a plain TSceneMgr, should the shared instance be gone later.
+    template <typename Subclass>
+    static bool initSharedInstanceOf() {
+        s_makeSharedInstance = &TSingletonGuard::constructAndInit<Subclass>;
+        return TSingletonGuard::constructAndInit<Subclass>();
+    }
+
 private:
     static TSceneMgr* s_instance;
+    static bool (*s_makeSharedInstance)();
     static TObjectAutoRelease s_instanceGuard;
 };
 

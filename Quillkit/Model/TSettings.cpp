@@ -6,6 +6,7 @@ namespace vexlo {
 
 TSettings* TSettings::s_instance = nullptr;
 TObjectAutoRelease TSettings::s_instanceGuard;
+bool (*TSettings::s_makeSharedInstance)() = &TSingletonGuard::constructAndInit<TSettings>;
 
 TSettings::TSettings() {
     TSingletonGuard::enter(s_instance, s_instanceGuard, this, "TSettings");
@@ -15,13 +16,13 @@ TSettings::~TSettings() {
     TSingletonGuard::leave(s_instance, s_instanceGuard, this);
 }
 
-void TSettings::initSharedInstance() {
-    (new TSettings())->init();
+bool TSettings::initSharedInstance() {
+    return TSingletonGuard::constructAndInit<TSettings>();
 }
 
 TSettings* TSettings::getInstance() {
     if (!s_instance) {
-        initSharedInstance();
+        s_makeSharedInstance();
     }
     return s_instance;
 }

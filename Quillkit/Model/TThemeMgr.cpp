@@ -20,6 +20,7 @@ const engine::Color4B kQuickErrorColor(255, 0, 0, 100);
 
 TThemeMgr* TThemeMgr::s_instance = nullptr;
 TObjectAutoRelease TThemeMgr::s_instanceGuard;
+bool (*TThemeMgr::s_makeSharedInstance)() = &TSingletonGuard::constructAndInit<TThemeMgr>;
 
 TThemeMgr::TThemeMgr() {
     TSingletonGuard::enter(s_instance, s_instanceGuard, this, "TThemeMgr");
@@ -29,13 +30,13 @@ TThemeMgr::~TThemeMgr() {
     TSingletonGuard::leave(s_instance, s_instanceGuard, this);
 }
 
-void TThemeMgr::initSharedInstance() {
-    (new TThemeMgr())->init();
+bool TThemeMgr::initSharedInstance() {
+    return TSingletonGuard::constructAndInit<TThemeMgr>();
 }
 
 TThemeMgr* TThemeMgr::getInstance() {
     if (!s_instance) {
-        initSharedInstance();
+        s_makeSharedInstance();
     }
     return s_instance;
 }

@@ -2,8 +2,9 @@
 
 #include "Engine/Base/Color.h"
 #include "Engine/Base/Ref.h"
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Base/TObjectAutoRelease.h"
+#include "Quillkit/Base/TSingletonGuard.h"
 
 namespace vexlo {
 
@@ -14,16 +15,18 @@ class TAlert;
 // card and backdrop styles, and creates it before anything asks for the base.
 class TThemeMgr : public engine::Ref {
 public:
+    // Constructs a TThemeMgr, which its constructor makes the shared instance, and answers its init().
+    static bool initSharedInstance();
+    // The shared instance; when there is none, one is made the way the last installed one was (see
+    // initSharedInstanceOf), a plain TThemeMgr when no subclass installed itself.
+    static TThemeMgr* getInstance();
+    // The shared instance or null; never makes one.
+    static TThemeMgr* getExistingInstance() { return s_instance; }
     // Throws a TException* "TThemeMgr instance already exists" when there is one.
     TThemeMgr();
     ~TThemeMgr() override;
     TThemeMgr(const TThemeMgr&) = delete;
     TThemeMgr& operator=(const TThemeMgr&) = delete;
-
-    // Constructs a TThemeMgr and runs its init.
-    static void initSharedInstance();
-    // The singleton, made through initSharedInstance() when there is none yet.
-    static TThemeMgr* getInstance();
 
     virtual bool init() { return true; }
     // Once after the resources are preloaded, then setupForNewStart.
@@ -50,10 +53,21 @@ public:
         (void)current;
     }
 
+protected:
+    // A subclass's own initSharedInstance() installs itself with this: constructs a Subclass (the TThemeMgr
+    // constructor makes it the shared instance), answers its init(), and has getInstance() make a
+    // Subclass, never a plain TThemeMgr, should the shared instance be gone later.
+    template <typename Subclass>
+    static bool initSharedInstanceOf() {
+        s_makeSharedInstance = &TSingletonGuard::constructAndInit<Subclass>;
+        return TSingletonGuard::constructAndInit<Subclass>();
+    }
+
 private:
     static void setupAlertBackground(TAlert* alert, const engine::Color4B& color);
 
     static TThemeMgr* s_instance;
+    static bool (*s_makeSharedInstance)();
     static TObjectAutoRelease s_instanceGuard;
 };
 

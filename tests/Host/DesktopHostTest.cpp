@@ -9,10 +9,10 @@
 #include "Engine/Scene/Events/Touch.h"
 #include "Engine/Scene/GLView.h"
 #include "Engine/Scene/Scene.h"
-#include "Host/JavaClasses.h"
-#include "Host/ShowcaseApplication.h"
+#include "Host/JavaClasses/JavaClasses.h"
 #include "Support/AppDelegateDoubles.h"
 #include "Support/GLTestContext.h"
+#include "Support/ShowcaseApplication.h"
 #include "Support/TemporaryStore.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Quillkit/App/TAppDelegate.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Input/InputConfig.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Input/TKeyboardEvent.h"

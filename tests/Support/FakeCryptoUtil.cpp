@@ -1,6 +1,6 @@
 #include "Support/FakeCryptoUtil.h"
 
-#include "Engine/Platform/JavaClassRegistry.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
 
 #include <algorithm>
 #include <cstddef>

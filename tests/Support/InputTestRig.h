@@ -3,7 +3,6 @@
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/Node.h"
-#include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Input/TGestureClock.h"
 #include "Quillkit/Input/TGestureHandler.h"
 #include "Quillkit/Input/TGestureLongPress.h"
@@ -18,6 +17,7 @@
 #include "Quillkit/Input/TTouchHandler.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
+#include "Support/TestAppDelegate.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -27,15 +27,9 @@
 
 namespace testing_support {
 
-// The smallest complete application delegate; its rendering configuration follows the window.
-class InputTestDelegate : public vexlo::TAppDelegateBase {
+// The test delegate, recording what the input manager asks of the platform.
+class InputTestDelegate : public TestAppDelegate {
 public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
-                         AlertCallback) override {}
-    engine::Scene* getLoadingScene() override { return nullptr; }
-    engine::Scene* getHomeScene() override { return nullptr; }
     void setMultipleTouchEnabled(bool enabled) override { multipleTouchCalls.push_back(enabled); }
 
     std::vector<bool> multipleTouchCalls;
@@ -162,8 +156,11 @@ public:
         _delegate->initRenderingConfig();
         _previousClock = vexlo::TGestureClock::setSource([this] { return _now; });
         // A manager that an earlier test left to the exit guard goes first.
-        vexlo::TInputMgr::getInstance()->release();
-        _mgr = vexlo::TInputMgr::initSharedInstance();
+        if (vexlo::TInputMgr* left = vexlo::TInputMgr::getExistingInstance()) {
+            left->release();
+        }
+        vexlo::TInputMgr::initSharedInstance();
+        _mgr = vexlo::TInputMgr::getExistingInstance();
     }
     ~InputTestRig() {
         _mgr->release();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Platform/JavaClassRegistry.h"
-#include "Engine/Platform/JavaSignature.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
+#include "Engine/Platform/Bridge/JavaSignature.h"
 
 namespace testing_support {
 

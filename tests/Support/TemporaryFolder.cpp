@@ -8,8 +8,9 @@
 
 namespace testing_support {
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillkit-test-XXXXXX").string();
+TemporaryFolder::TemporaryFolder(const std::string& prefix, const std::filesystem::path& base) {
+    std::string pattern =
+        ((base.empty() ? std::filesystem::temp_directory_path() : base) / (prefix + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) {
         throw std::runtime_error("cannot create a temporary folder");
     }

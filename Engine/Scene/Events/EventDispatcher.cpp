@@ -1,6 +1,8 @@
 #include "Engine/Scene/Events/EventDispatcher.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
+#include "Engine/Base/RetainedSnapshot.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/EventListenerKeyboard.h"
@@ -41,48 +43,6 @@ void collectDrawOrder(Node* node, bool visibleNodesOnly, std::unordered_map<cons
         collectDrawOrder(children[i], visibleNodesOnly, ranks, counter);
     }
 }
-
-// Holds listeners (and the nodes they belong to) for the length of a dispatch.
-class ListenerSnapshot {
-public:
-    explicit ListenerSnapshot(std::vector<EventListener*> listeners) : _listeners(std::move(listeners)) {
-        for (EventListener* listener : _listeners) {
-            listener->retain();
-        }
-    }
-    ~ListenerSnapshot() {
-        for (EventListener* listener : _listeners) {
-            listener->release();
-        }
-    }
-    ListenerSnapshot(const ListenerSnapshot&) = delete;
-    ListenerSnapshot& operator=(const ListenerSnapshot&) = delete;
-
-    const std::vector<EventListener*>& listeners() const { return _listeners; }
-
-private:
-    std::vector<EventListener*> _listeners;
-};
-
-// Keeps a listener's node alive while its callback runs (the callback may remove the node).
-class NodeProtector {
-public:
-    explicit NodeProtector(Node* node) : _node(node) {
-        if (_node) {
-            _node->retain();
-        }
-    }
-    ~NodeProtector() {
-        if (_node) {
-            _node->release();
-        }
-    }
-    NodeProtector(const NodeProtector&) = delete;
-    NodeProtector& operator=(const NodeProtector&) = delete;
-
-private:
-    Node* _node;
-};
 
 } // namespace
 
@@ -295,14 +255,16 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     bool began = code == EventTouch::EventCode::BEGAN;
     for (Touch* touch : event->getTouches()) {
         touch->retain();
-        ListenerSnapshot snapshot(orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE, began));
-        for (EventListener* base : snapshot.listeners()) {
+        RetainedSnapshot<EventListener> snapshot(
+            orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE, began));
+        for (EventListener* base : snapshot) {
             auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
             if (!isUsable(listener) || (!began && !listener->claims(touch))) {
                 continue;
             }
             event->setCurrentTarget(listener->_node);
-            NodeProtector protector(listener->_node);
+            // The callback may remove the node.
+            RetainedPtr<Node> protector(listener->_node);
             bool swallowed = false;
             switch (code) {
             case EventTouch::EventCode::BEGAN:
@@ -344,14 +306,14 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
 }
 
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
-    ListenerSnapshot snapshot(orderedListeners(EventListener::Type::KEYBOARD, false));
-    for (EventListener* base : snapshot.listeners()) {
+    RetainedSnapshot<EventListener> snapshot(orderedListeners(EventListener::Type::KEYBOARD, false));
+    for (EventListener* base : snapshot) {
         auto* listener = static_cast<EventListenerKeyboard*>(base);
         if (!isUsable(listener)) {
             continue;
         }
         event->setCurrentTarget(listener->_node);
-        NodeProtector protector(listener->_node);
+        RetainedPtr<Node> protector(listener->_node);
         auto callback = event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
         if (callback) {
             callback(event->getKeyCode(), event);

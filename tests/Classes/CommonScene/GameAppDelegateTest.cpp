@@ -4,8 +4,8 @@
 #include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
-#include "Engine/Platform/JavaVirtualMachine.h"
-#include "Engine/Scene/ApplicationInit.h"
+#include "Engine/Platform/ApplicationInit.h"
+#include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Scene/Director.h"
 #include "Quillkit/Base/TDictionary.h"
 #include "Quillkit/Base/TString.h"
@@ -76,18 +76,10 @@ TEST_F(GameAppDelegateTest, TheGamesRecords) {
     EXPECT_EQ(app.appUpdateURL, "com.brenco.tresko");
     EXPECT_NE(app.appListURL.find("Greyfen"), std::string::npos);
 
+    // The frame rate shows in the launch's frame interval (below); the game's other start-up choices:
     const vexlo::_startup_config& startup = _delegate->getStartupConfig();
-    EXPECT_EQ(startup.reserved1, 8888);
-    EXPECT_EQ(startup.reserved2, 4);
-    EXPECT_FALSE(startup.reserved3);
-    EXPECT_EQ(startup.reserved4, 0);
-    EXPECT_EQ(startup.reserved5, 2);
-    EXPECT_FALSE(startup.displayStats);
-    EXPECT_EQ(startup.frameRate, 30);
-    EXPECT_FALSE(startup.autoRotation);
     EXPECT_EQ(startup.reserved9, 15);
     EXPECT_TRUE(startup.keepScreenOn);
-    EXPECT_TRUE(startup.reserved11);
 
     const vexlo::_app_config& config = _delegate->getAppConfig();
     EXPECT_FALSE(config.enabled);

@@ -5,7 +5,7 @@
 #include "Classes/GameModel/CardMoveList.h"
 #include "Classes/GameModel/SavedGame.h"
 #include "Engine/Base/AutoreleasePool.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/CommaDecimalLocale.h"
 #include "Support/FakeCryptoUtil.h"

@@ -316,6 +316,28 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningTree) {
     EXPECT_EQ(child->cleanups, 1);
 }
 
+TEST_F(NodeTest, AHeldWalkOverChildrenSkipsTheOnesAnEarlierStepTookAway) {
+    Node* parent = Node::create();
+    Node* first = Node::create();
+    Node* second = Node::create();
+    Node* third = Node::create();
+    parent->addChild(first);
+    parent->addChild(second);
+    parent->addChild(third);
+    std::vector<Node*> visited;
+    parent->forEachChildHeld([&](Node* child) {
+        visited.push_back(child);
+        if (child == first) {
+            // Frees the second child as far as the tree is concerned, and the first one too.
+            parent->removeChild(second, true);
+            parent->removeChild(first, true);
+            parent->addChild(Node::create()); // added during the walk: not visited
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<Node*>{first, third}));
+    EXPECT_EQ(parent->getChildrenCount(), 2u);
+}
+
 TEST_F(NodeTest, RemovalWithoutCleanupPausesActionsAndTimersUntilReAdded) {
     engine::Scene* scene = headless.runScene();
     Probe* node = Probe::create("node");

@@ -1,8 +1,8 @@
 #include "Quillkit/App/NativeExports.h"
 
 #include "Engine/Base/AutoreleasePool.h"
-#include "Engine/Platform/JavaLocalRef.h"
-#include "Engine/Platform/JavaVirtualMachine.h"
+#include "Engine/Platform/Bridge/JavaLocalRef.h"
+#include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/GLView.h"
 #include "Quillkit/App/ApplovinHelper.h"

@@ -2,8 +2,8 @@
 #include "Quillkit/App/TAppDelegateBase.h"
 
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/HttpTransfer.h"
-#include "Engine/Platform/JavaClassRegistry.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/GLView.h"
 #include "Quillkit/App/TSystemAlertCallbacks.h"

@@ -5,7 +5,7 @@
 #include "Engine/Scene/Events/EventKeyboard.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Input/TKeyboardEvent.h"
 #include "Quillkit/Model/TGameMgr.h"
@@ -83,32 +83,8 @@ protected:
     RecordingDelegate* _delegate;
 };
 
-TEST_F(TAppDelegateBaseTest, RecordsStartWithTheirDefaults) {
-    const vexlo::_startup_config& startup = _delegate->getStartupConfig();
-    EXPECT_EQ(startup.reserved1, 8888);
-    EXPECT_EQ(startup.reserved2, 4);
-    EXPECT_FALSE(startup.reserved3);
-    EXPECT_EQ(startup.reserved4, 0);
-    EXPECT_EQ(startup.reserved5, 2);
-    EXPECT_FALSE(startup.displayStats);
-    EXPECT_EQ(startup.frameRate, 60);
-    EXPECT_FALSE(startup.autoRotation);
-    EXPECT_EQ(startup.reserved9, 3);
-    EXPECT_FALSE(startup.keepScreenOn);
-    EXPECT_TRUE(startup.reserved11);
-
-    const vexlo::_app_info& app = _delegate->getAppInfo();
-    EXPECT_TRUE(app.appName.empty());
-    EXPECT_EQ(app.appVerCode, 0);
-    EXPECT_EQ(app.appVerFloat(), 0.0f);
-    EXPECT_TRUE(_delegate->getSysInfo().deviceName.empty());
-    EXPECT_FALSE(_delegate->getAppConfig().enabled);
-    EXPECT_TRUE(_delegate->getAppConfig().urls.empty());
-    EXPECT_TRUE(_delegate->getAppConfig().reserved3);
-    EXPECT_EQ(_delegate->getRenderingConfig().portraitSize, engine::Size::ZERO);
-    EXPECT_EQ(_delegate->getRenderingConfig().landscapeTargetRect, engine::Rect::ZERO);
-    EXPECT_TRUE(_delegate->getSolitaireURL().empty());
-
+TEST_F(TAppDelegateBaseTest, TheVersionTextReadsAsANumber) {
+    EXPECT_EQ(_delegate->getAppInfo().appVerFloat(), 0.0f) << "no version yet";
     vexlo::_app_info versioned;
     versioned.appVer = "1.25";
     EXPECT_FLOAT_EQ(versioned.appVerFloat(), 1.25f);

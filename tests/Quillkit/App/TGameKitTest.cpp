@@ -1,8 +1,8 @@
 #include "Quillkit/App/TGameKit.h"
 
 #include "Quillkit/App/TGameKitDelegate.h"
-#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TException.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/RecordingJavaClass.h"
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "Engine/Base/AutoreleasePool.h"
-#include "Engine/Platform/JavaClassRegistry.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Quillkit/Base/TBuffer.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "Engine/Base/Integer.h"
 #include "Quillkit/Base/Comparable.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TBuffer.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/FixedRandomSequence.h"
 #include "Support/LogCapture.h"
@@ -290,6 +291,27 @@ TEST_F(TDataUtilsTest, HexadecimalText) {
     EXPECT_EQ(buffer[0], 0xA1);
     EXPECT_EQ(buffer[1], 0x22);
     EXPECT_EQ(TDataUtils::hexToBin("A1", nullptr, 4), 0u);
+
+    // The buffer form: floor(length / 2) bytes, autoreleased.
+    struct BufferCase {
+        const char* text;
+        std::vector<unsigned char> bytes;
+    };
+    for (const BufferCase& c : {BufferCase{"00abFF", {0x00, 0xAB, 0xFF}}, BufferCase{"ABC", {0xAB}},
+                                BufferCase{"zz", {0x00}}, BufferCase{"", {}}, BufferCase{nullptr, {}}}) {
+        SCOPED_TRACE(c.text ? c.text : "(null)");
+        vexlo::TBuffer* decoded = TDataUtils::hexToBin(c.text);
+        ASSERT_NE(decoded, nullptr);
+        ASSERT_EQ(decoded->size(), c.bytes.size());
+        std::vector<unsigned char> read(decoded->size());
+        decoded->getBytes(reinterpret_cast<char*>(read.data()), decoded->size());
+        EXPECT_EQ(read, c.bytes);
+        EXPECT_EQ(decoded->getReferenceCount(), 1u);
+        decoded->retain();
+        engine::AutoreleasePool::getCurrent().drain();
+        EXPECT_EQ(decoded->getReferenceCount(), 1u) << "the pool held the creation's reference";
+        decoded->release();
+    }
 
     EXPECT_EQ(TDataUtils::hexCharToInt('7'), 7);
     EXPECT_EQ(TDataUtils::hexCharToInt('c'), 12);

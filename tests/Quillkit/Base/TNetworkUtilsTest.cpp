@@ -4,11 +4,11 @@
 #include <thread>
 
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/HttpClient.h"
 #include "Engine/Platform/HttpResponse.h"
-#include "Engine/Platform/JavaClassRegistry.h"
 #include "Engine/Scene/Director.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/LocalHttpServer.h"
 #include "Support/LogCapture.h"

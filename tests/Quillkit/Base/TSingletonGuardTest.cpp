@@ -14,12 +14,15 @@ using vexlo::TSingletonGuard;
 struct TSampleMgr : engine::Ref {
     TSampleMgr() { TSingletonGuard::enter(s_instance, s_guard, this, "TSampleMgr"); }
     ~TSampleMgr() override { TSingletonGuard::leave(s_instance, s_guard, this); }
+    bool init() { return s_initSucceeds; }
     static TSampleMgr* s_instance;
     static TObjectAutoRelease s_guard;
+    static bool s_initSucceeds;
 };
 
 TSampleMgr* TSampleMgr::s_instance = nullptr;
 TObjectAutoRelease TSampleMgr::s_guard;
+bool TSampleMgr::s_initSucceeds = true;
 
 TEST(TSingletonGuardTest, SecondInstanceThrowsAndTheFirstStays) {
     auto* first = new TSampleMgr();
@@ -41,8 +44,22 @@ TEST(TSingletonGuardTest, SecondInstanceThrowsAndTheFirstStays) {
     EXPECT_EQ(TSampleMgr::s_instance, nullptr);
     EXPECT_EQ(TSampleMgr::s_guard.get(), nullptr);
     auto* next = new TSampleMgr();
-    EXPECT_EQ(TSampleMgr::s_instance, next); // released by the guard at exit
+    EXPECT_EQ(TSampleMgr::s_instance, next);
+    next->release();
+    EXPECT_EQ(TSampleMgr::s_instance, nullptr);
     engine::AutoreleasePool::getCurrent().drain();
+}
+
+TEST(TSingletonGuardTest, ConstructAndInitInstallsTheObjectAndAnswersItsInit) {
+    for (bool succeeds : {true, false}) {
+        TSampleMgr::s_initSucceeds = succeeds;
+        EXPECT_EQ(TSingletonGuard::constructAndInit<TSampleMgr>(), succeeds);
+        ASSERT_NE(TSampleMgr::s_instance, nullptr);
+        EXPECT_EQ(TSampleMgr::s_guard.get(), TSampleMgr::s_instance);
+        TSampleMgr::s_instance->release();
+    }
+    TSampleMgr::s_initSucceeds = true;
+    EXPECT_EQ(TSampleMgr::s_instance, nullptr);
 }
 
 } // namespace

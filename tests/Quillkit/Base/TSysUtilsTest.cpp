@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "Engine/Base/AutoreleasePool.h"
-#include "Engine/Platform/JavaClassRegistry.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/LogCapture.h"
 

@@ -7,8 +7,10 @@
 #include "Quillkit/Components/THomeScene.h"
 #include "Quillkit/Components/TLoadingScene.h"
 #include "Quillkit/Components/TPlayScene.h"
+#include "Quillkit/Model/TSettings.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/LogCapture.h"
+#include "Support/SharedInstanceScope.h"
 #include "Support/TestAppDelegate.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,9 @@ using vexlo::TCommonScene;
 
 class TCommonSceneTest : public ::testing::Test {
 protected:
+    // First, so that it ends last: the settings the delegate's init made go after everything else.
+    testing_support::SharedInstanceScope<vexlo::TSettings> _settingsScope;
+
     TCommonSceneTest() : _director(engine::Size(720.0f, 1280.0f)) {
         _application->init();
         _application->initRenderingConfig();

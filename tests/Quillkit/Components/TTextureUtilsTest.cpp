@@ -1,8 +1,8 @@
 #include "Quillkit/Components/TTextureUtils.h"
 
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/FileUtils.h"
-#include "Engine/Platform/JavaClassRegistry.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/SpriteFrameCache.h"

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Events/Touch.h"
 #include "Quillkit/Base/TException.h"
 #include "Quillkit/Base/TString.h"
+#include "Quillkit/Components/ViewInputRegistration.h"
 #include "Quillkit/Input/TSimpleGestureRecognizer.h"
 #include "Support/InputTestRig.h"
 
@@ -340,6 +341,64 @@ TEST(TInputMgrSingletonTest, ASecondManagerThrowsAndTheFirstStays) {
         EXPECT_EQ(exception->getErrCode(), 0);
     }
     EXPECT_EQ(TInputMgr::getInstance(), rig.mgr());
+}
+
+TEST_F(TInputMgrTest, TheSimpleRecognizerIsReachedTypedAndAnotherKindIsNot) {
+    auto* simple = dynamic_cast<TSimpleGestureRecognizer*>(mgr()->getGestureRecognizer());
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(mgr()->getSimpleGestureRecognizer(), simple);
+
+    struct OtherRecognizer : TGestureRecognizer {
+        bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
+        bool onTouchMoved(engine::Touch*, engine::Event*) override { return false; }
+        bool onTouchEnded(engine::Touch*, engine::Event*) override { return false; }
+        bool onTouchCancelled(engine::Touch*, engine::Event*) override { return false; }
+    };
+    auto* other = new OtherRecognizer();
+    mgr()->setGestureRecognizer(other);
+    other->release();
+    EXPECT_EQ(mgr()->getSimpleGestureRecognizer(), nullptr);
+    mgr()->setGestureRecognizer(nullptr);
+    EXPECT_EQ(mgr()->getSimpleGestureRecognizer(), nullptr);
+}
+
+// The game's manager installs itself through the shared shape; once it has, the base never makes a
+// plain manager again, and a view leaving after the manager is gone makes none.
+TEST(TInputMgrSingletonTest, AGameSubclassInstallsItselfAndIsTheKindMadeFromThenOn) {
+    struct GameInputMgr : TInputMgr {
+        static bool initSharedInstance() { return initSharedInstanceOf<GameInputMgr>(); }
+        static bool restorePlainKind() { return initSharedInstanceOf<TInputMgr>(); }
+        bool init() override { return TInputMgr::init() && initSucceeds; }
+        bool initSucceeds = false;
+    };
+    testing_support::HeadlessDirector director;
+    if (TInputMgr* left = TInputMgr::getExistingInstance()) {
+        left->release();
+    }
+    EXPECT_EQ(TInputMgr::getExistingInstance(), nullptr);
+    EXPECT_EQ(TInputMgr::getExistingInstance(), nullptr) << "asking made one";
+
+    EXPECT_FALSE(GameInputMgr::initSharedInstance()) << "init's result is answered";
+    auto* game = dynamic_cast<GameInputMgr*>(TInputMgr::getExistingInstance());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(TInputMgr::getInstance(), game);
+
+    TouchView* view = TouchView::create("view", nullptr);
+    game->addTouchHandler(view);
+    game->release();
+    vexlo::removeOnExit(static_cast<vexlo::TTouchHandler*>(view));
+    EXPECT_EQ(TInputMgr::getExistingInstance(), nullptr);
+
+    TInputMgr* remade = TInputMgr::getInstance();
+    EXPECT_NE(dynamic_cast<GameInputMgr*>(remade), nullptr);
+    remade->release();
+
+    // Leave the process as it was found: the plain kind, and no manager.
+    EXPECT_TRUE(GameInputMgr::restorePlainKind());
+    TInputMgr::getExistingInstance()->release();
+    TInputMgr* plain = TInputMgr::getInstance();
+    EXPECT_EQ(dynamic_cast<GameInputMgr*>(plain), nullptr);
+    plain->release();
 }
 
 // The singleton made on first use stays until the process ends; its guard then releases it with its

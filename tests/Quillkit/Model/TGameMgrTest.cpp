@@ -6,8 +6,10 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Model/TSavedGame.h"
+#include "Quillkit/Model/TSettings.h"
 #include "Support/GameMgrDoubles.h"
 #include "Support/LogCapture.h"
+#include "Support/SharedInstanceScope.h"
 #include "Support/TemporaryStore.h"
 #include "Support/TestAppDelegate.h"
 
@@ -29,6 +31,9 @@ using vexlo::TGameMgr;
 
 class TGameMgrTest : public ::testing::Test {
 protected:
+    // First, so that it ends last: the settings the delegate's init made go after everything else.
+    testing_support::SharedInstanceScope<vexlo::TSettings> _settingsScope;
+
     TGameMgrTest()
         : _themeMgr(RecordingThemeMgr::install(_journal)), _manager(new FakeGameMgr(_journal)),
           _delegate(_journal, _observed) {

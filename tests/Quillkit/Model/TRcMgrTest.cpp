@@ -30,8 +30,11 @@ class TRcMgrTest : public ::testing::Test {
 protected:
     TRcMgrTest() {
         // A manager that an earlier test left to the exit guard goes first.
-        TRcMgr::getInstance()->release();
-        _mgr = TRcMgr::initSharedInstance();
+        if (TRcMgr* left = TRcMgr::getExistingInstance()) {
+            left->release();
+        }
+        EXPECT_TRUE(TRcMgr::initSharedInstance());
+        _mgr = TRcMgr::getExistingInstance();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     }

@@ -12,7 +12,9 @@
 #include "Quillkit/Components/TLoadingScene.h"
 #include "Quillkit/Components/TNotificationNode.h"
 #include "Quillkit/Components/TPlayScene.h"
+#include "Quillkit/Model/TSettings.h"
 #include "Support/HeadlessDirector.h"
+#include "Support/SharedInstanceScope.h"
 #include "Support/TestAppDelegate.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,9 @@ private:
 
 class TSceneMgrTest : public ::testing::Test {
 protected:
+    // First, so that it ends last: the settings the delegate's init made go after everything else.
+    testing_support::SharedInstanceScope<vexlo::TSettings> _settingsScope;
+
     TSceneMgrTest() {
         _application->init();
         _application->initRenderingConfig();

@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Engine/Base/AutoreleasePool.h"
-#include "Quillkit/App/TNativeService.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/FakeCryptoUtil.h"
 #include "Support/LogCapture.h"

@@ -44,6 +44,28 @@ TEST(TThemeMgrTest, TheGamesManagerMadeFirstIsTheInstance) {
     EXPECT_NE(dynamic_cast<GameThemeMgr*>(TThemeMgr::getInstance()), game);
 }
 
+TEST(TThemeMgrTest, OnceTheGamesManagerInstalledItselfNoPlainOneIsMade) {
+    struct GameThemeMgr : TThemeMgr {
+        static bool initSharedInstance() { return initSharedInstanceOf<GameThemeMgr>(); }
+        static bool restorePlainKind() { return initSharedInstanceOf<TThemeMgr>(); }
+    };
+    if (TThemeMgr* left = TThemeMgr::getExistingInstance()) {
+        left->release();
+    }
+    EXPECT_EQ(TThemeMgr::getExistingInstance(), nullptr);
+    EXPECT_TRUE(GameThemeMgr::initSharedInstance());
+    TThemeMgr* game = TThemeMgr::getInstance();
+    EXPECT_NE(dynamic_cast<GameThemeMgr*>(game), nullptr);
+
+    game->release(); // gone, as at exit
+    TThemeMgr* asked = TThemeMgr::getInstance();
+    EXPECT_NE(dynamic_cast<GameThemeMgr*>(asked), nullptr) << "a plain manager would hide the game's";
+    asked->release();
+
+    EXPECT_TRUE(GameThemeMgr::restorePlainKind());
+    EXPECT_EQ(dynamic_cast<GameThemeMgr*>(TThemeMgr::getExistingInstance()), nullptr);
+}
+
 } // namespace
 
 namespace {

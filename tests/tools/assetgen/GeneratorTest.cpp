@@ -1,3 +1,4 @@
+#include "Support/TemporaryFolder.h"
 #include "tests/tools/assetgen/ResourceTestSupport.h"
 #include "tools/assetgen/Process.h"
 
@@ -13,26 +14,10 @@ namespace {
 using namespace resource_test;
 
 // A fresh folder under the test's temporary directory, removed at the end of the test.
-class ScratchFolder {
+class ScratchFolder : public testing_support::TemporaryFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::path(testing::TempDir()) / "assetgen-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot make a scratch folder from " << pattern;
-        }
-        _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
+    ScratchFolder() : TemporaryFolder("assetgen", testing::TempDir()) {}
+    std::filesystem::path path() const { return location(); }
 };
 
 struct FileDigest {
