@@ -87,8 +87,8 @@ TAlertSettings* alertDefaults(TAlertPosition position, TAlertCloseMode closeMode
 
 } // namespace
 
-void ThemeMgr::initSharedInstance() {
-    (new ThemeMgr())->init();
+bool ThemeMgr::initSharedInstance() {
+    return initSharedInstanceOf<ThemeMgr>();
 }
 
 ThemeMgr* ThemeMgr::getInstance() {

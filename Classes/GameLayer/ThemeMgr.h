@@ -30,7 +30,7 @@ class UICard;
 class ThemeMgr : public TThemeMgr {
 public:
     // Constructs the game's manager, which becomes the theme singleton, and runs its init.
-    static void initSharedInstance();
+    static bool initSharedInstance();
     // The game's manager; null (with an assertion) when the theme singleton is not the game's.
     static ThemeMgr* getInstance();
 

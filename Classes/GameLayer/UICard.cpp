@@ -8,6 +8,7 @@
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Scene/Actions/EaseOut.h"
@@ -192,8 +193,7 @@ void UICard::move(MoveKind kind, const _card_move_data& data, const CompletionCa
         return;
     }
     // The callback may drop the last reference to this view.
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<UICard> protector(this);
     setPosition(kind == MoveKind::By ? getPosition() + data.position : data.position);
     if (data.flipDirection != 0) {
         toggleSide();
@@ -221,8 +221,7 @@ void UICard::flip(const _card_flip_data& data, const CompletionCallback& callbac
                        : finish);
         return;
     }
-    retain();
-    TObjectAutoRelease protector(this);
+    engine::RetainedPtr<UICard> protector(this);
     toggleSide();
     if (callback) {
         callback(this, nullptr);

@@ -120,8 +120,8 @@ void Settings::visitStoredValues(Visit&& visit) {
     visit("Rated", _rated, false);
 }
 
-void Settings::initSharedInstance() {
-    (new Settings())->init();
+bool Settings::initSharedInstance() {
+    return initSharedInstanceOf<Settings>();
 }
 
 Settings* Settings::getInstance() {

@@ -23,7 +23,7 @@ public:
     static constexpr const char* kQuickSaveMatchKey = "QuickSaveMatch";
 
     // Constructs the game's settings, which become the settings singleton, and loads them.
-    static void initSharedInstance();
+    static bool initSharedInstance();
     // The game's settings, made through initSharedInstance() when there is no settings singleton yet; null
     // when the singleton is not the game's.
     static Settings* getInstance();
