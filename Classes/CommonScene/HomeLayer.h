@@ -79,8 +79,6 @@ public:
 
     bool init() override;
 
-    virtual PagePanel* getPagePanel() const { return _pagePanel; }
-
     // Offers to resume a quick-saved match first; otherwise shows the page of sizes.
     virtual void newClassicPlay();
     virtual void continueLastSavedStage();
@@ -95,6 +93,8 @@ public:
     virtual void showLeaderboard();
     // Both, music only, effects only, none, both again.
     virtual void switchSound();
+
+    virtual PagePanel* getPagePanel() const { return _pagePanel; }
 
 protected:
     HomeLayer() = default;

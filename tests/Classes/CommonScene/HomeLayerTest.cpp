@@ -485,6 +485,7 @@ TEST_F(HomeLayerTest, TheResumeAlertOffersTheSavedMatchOrANewOne) {
         settings()->setQuickSaveMatch(saved);
         HomeLayer* home = showHome();
         _classic->matches.clear();
+        _delegate->setActiveGameType(vexlo::GameTypeNetwork);
         home->newClassicPlay();
         vexlo::TAlertData* alert = _rig.mainAlert()->getCurrentAlert();
         ASSERT_NE(alert, nullptr);
@@ -517,6 +518,7 @@ TEST_F(HomeLayerTest, TheResumeAlertOffersTheSavedMatchOrANewOne) {
         if (answer == 205) {
             EXPECT_EQ(_classic->matches, std::vector<std::string>{"level 1 saved"});
             EXPECT_EQ(_classic->lastSaved, saved);
+            EXPECT_EQ(_delegate->getActiveGameType(), vexlo::GameTypeClassic);
             EXPECT_EQ(settings()->getQuickSaveMatch(), saved);
         } else {
             EXPECT_TRUE(_classic->matches.empty());
@@ -663,6 +665,18 @@ TEST_F(HomeLayerTest, TheHomeScreenOnScreen) {
         }
     }
     EXPECT_GT(bright, 10) << "the icon shows";
+
+    // The sizes page, drawn in the same place once shown.
+    home->getPagePanel()->showPageAt(1);
+    testing_support::RenderCapture sizes(home, width, height, engine::Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    const std::string sizesPath = (directory / "home-screen-sizes.png").string();
+    EXPECT_TRUE(sizes.image().saveToFile(sizesPath)) << sizesPath;
+    std::printf("screenshot: %s\n", sizesPath.c_str());
+    Node* tiny = home->getPagePanel()->getPageAt(1)->getChildByTag(HomeLayer::kEasiestTag);
+    const Vec2 tinyCentre = tiny->convertToWorldSpace(
+        Vec2(tiny->getContentSize().width / 2.0f, tiny->getContentSize().height / 2.0f));
+    EXPECT_GT(tinyCentre.x, 0.0f);
+    EXPECT_LT(tinyCentre.x, size.width) << "the page is in view";
 }
 
 // The game itself: its start-up builds no home screen and has no home scene.
