@@ -278,7 +278,8 @@ TEST_F(HomeLayerTest, TheMainPageShowsTheItemsItsConditionsAllow) {
         }
         // The icons beside the texts.
         auto* rate = static_cast<TButton*>(page->getChildByTag(HomeLayer::kRateAppTag));
-        auto* rateIcon = dynamic_cast<engine::Sprite*>(rate->getIcon()->getChildren().at(0));
+        ASSERT_EQ(rate->getIcon()->getChildrenCount(), 2u) << "the icon beside the text";
+        auto* rateIcon = dynamic_cast<engine::Sprite*>(rate->getIcon()->getChildren().front());
         ASSERT_NE(rateIcon, nullptr);
         EXPECT_EQ(rateIcon->getTexture(), textureOf("rate-app.png"));
 
