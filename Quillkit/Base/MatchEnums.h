@@ -8,6 +8,7 @@ namespace vexlo {
 // asked for it, the delegate answers the manager of its active game type.
 enum GameType : int32_t {
     GameTypeClassic = 0,
+    GameTypeNetwork = 2, // networked matches; this game registers no manager for them
     GameTypeActive = 3,
 };
 
