@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quillkit/App/MatchEnums.h"
+#include "Quillkit/Base/MatchEnums.h"
 #include "Quillkit/Components/TButtonDelegate.h"
 #include "Quillkit/Components/TLayer.h"
 #include "Quillkit/Components/TPageView.h"
