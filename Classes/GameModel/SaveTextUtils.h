@@ -79,6 +79,25 @@ private:
     std::size_t _foundCount = 0;
 };
 
+namespace save_text_detail {
+
+// What each byte means to the block-aware split: +1 opens a bracket, -1 closes one, 2 is the comma.
+struct ByteKinds {
+    signed char kinds[256] = {};
+    constexpr ByteKinds() {
+        for (unsigned char byte : {'(', '<', '[', '{'}) {
+            kinds[byte] = 1;
+        }
+        for (unsigned char byte : {')', '>', ']', '}'}) {
+            kinds[byte] = -1;
+        }
+        kinds[static_cast<unsigned char>(',')] = 2;
+    }
+};
+inline constexpr ByteKinds kByteKinds{};
+
+} // namespace save_text_detail
+
 template <typename Visit>
 void SaveTextUtils::forEachBlockPiece(std::string_view text, Visit visit) {
     const std::size_t size = text.size();
@@ -87,13 +106,13 @@ void SaveTextUtils::forEachBlockPiece(std::string_view text, Visit visit) {
         long long depth = 0;
         std::size_t index = start;
         for (; index < size; ++index) {
-            char byte = text[index];
-            if (byte == '(' || byte == '<' || byte == '[' || byte == '{') {
-                ++depth;
-            } else if (byte == ')' || byte == '>' || byte == ']' || byte == '}') {
-                --depth;
-            } else if (byte == ',' && depth == 0) {
-                break;
+            signed char kind = save_text_detail::kByteKinds.kinds[static_cast<unsigned char>(text[index])];
+            if (kind == 2) {
+                if (depth == 0) {
+                    break;
+                }
+            } else {
+                depth += kind;
             }
         }
         if (!visit(text.substr(start, index - start)) || index == size) {
