@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,7 @@ public:
     static void forEachPlainPiece(std::string_view text, Visit visit);
 };
 
-// The values of the first items that start with each of a fixed set of keys.
+// The values of the first items that start with each of a fixed set of keys (none of them empty).
 template <std::size_t Count>
 class SaveTextItems {
 public:
@@ -50,8 +51,14 @@ public:
 
     // Offers one item; true while some key has no value yet.
     bool offer(std::string_view item) {
+        if (item.empty()) {
+            return _foundCount < Count;
+        }
         for (std::size_t index = 0; index < Count; ++index) {
-            if (!_found[index] && item.substr(0, _keys[index].size()) == _keys[index]) {
+            const std::string_view& key = _keys[index];
+            // The first byte tells most keys apart before the whole key is compared.
+            if (!_found[index] && item[0] == key[0] && item.size() >= key.size() &&
+                std::memcmp(item.data(), key.data(), key.size()) == 0) {
                 _found[index] = true;
                 _values[index] = item.substr(_keys[index].size());
                 ++_foundCount;
