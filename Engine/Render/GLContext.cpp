@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <vector>
 
 #if defined(__has_feature)
@@ -69,6 +70,8 @@ std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string
     if (!Renderer::installGLES2()) {
         return fail("the GLES2 renderer cannot run on this context");
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    context->_finishEveryFrame = driver && std::strcmp(driver, "offscreen") == 0;
     return context;
 }
 
@@ -102,8 +105,12 @@ Size GLContext::getDrawableSize() const {
 }
 
 void GLContext::swapBuffers() {
-    Renderer::getInstance()->flush();
+    Renderer* renderer = Renderer::getInstance();
+    renderer->flush();
     SDL_GL_SwapWindow(_window);
+    if (_finishEveryFrame) {
+        renderer->finish();
+    }
 }
 
 void GLContext::setSwapInterval(int interval) {
