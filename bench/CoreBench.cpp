@@ -1,5 +1,6 @@
 // The core containers and formatters against the standard library, measured in the same run; the
-// table at the end prints how many times slower (above 1) or faster (below 1) ours are.
+// table at the end prints how many times slower (above 1) or faster (below 1) ours are. The array sizes
+// run from 1e3 to 1e6 elements.
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Ref.h"
 #include "Quillkit/Base/TArray.h"
@@ -23,10 +24,13 @@ using vexlo::TString;
 
 struct Item : Ref {};
 
+constexpr int kLargestArray = 1 << 20;
+
 std::vector<Ref*>& items() {
     static std::vector<Ref*> objects = [] {
         std::vector<Ref*> made;
-        for (int i = 0; i < 4096; ++i) {
+        made.reserve(kLargestArray);
+        for (int i = 0; i < kLargestArray; ++i) {
             made.push_back(new Item());
         }
         return made;
@@ -182,11 +186,16 @@ void BM_StringSplit_Bracketed100kB(benchmark::State& state) {
     string->release();
 }
 
-BENCHMARK(BM_Append_TArray)->Arg(16)->Arg(1024);
-BENCHMARK(BM_Append_Vector)->Arg(16)->Arg(1024);
-BENCHMARK(BM_Iterate_TArray)->Arg(1024);
-BENCHMARK(BM_IterateRange_TArray)->Arg(1024);
-BENCHMARK(BM_Iterate_Vector)->Arg(1024);
+// 1024, 32768 and 1048576 elements.
+void arraySizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->RangeMultiplier(32)->Range(1 << 10, kLargestArray);
+}
+
+BENCHMARK(BM_Append_TArray)->Arg(16)->Apply(arraySizes);
+BENCHMARK(BM_Append_Vector)->Arg(16)->Apply(arraySizes);
+BENCHMARK(BM_Iterate_TArray)->Apply(arraySizes);
+BENCHMARK(BM_IterateRange_TArray)->Apply(arraySizes);
+BENCHMARK(BM_Iterate_Vector)->Apply(arraySizes);
 BENCHMARK(BM_Remove_TArray)->Arg(1024);
 BENCHMARK(BM_Remove_Vector)->Arg(1024);
 BENCHMARK(BM_Format_TString);
@@ -196,14 +205,15 @@ BENCHMARK(BM_StringSplit_Bracketed100kB);
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench_support::runWithRatios(argc, argv,
-                                        "TArray / TString time against the baseline (lower is better):",
-                                        {
-                                            {"BM_Append_TArray/16", "BM_Append_Vector/16"},
-                                            {"BM_Append_TArray/1024", "BM_Append_Vector/1024"},
-                                            {"BM_Iterate_TArray/1024", "BM_Iterate_Vector/1024"},
-                                            {"BM_IterateRange_TArray/1024", "BM_Iterate_Vector/1024"},
-                                            {"BM_Remove_TArray/1024", "BM_Remove_Vector/1024"},
-                                            {"BM_Format_TString", "BM_Format_Snprintf"},
-                                        });
+    std::vector<bench_support::RatioPair> pairs = {{"BM_Append_TArray/16", "BM_Append_Vector/16"}};
+    for (int size = 1 << 10; size <= kLargestArray; size *= 32) {
+        std::string n = "/" + std::to_string(size);
+        pairs.push_back({"BM_Append_TArray" + n, "BM_Append_Vector" + n});
+        pairs.push_back({"BM_Iterate_TArray" + n, "BM_Iterate_Vector" + n});
+        pairs.push_back({"BM_IterateRange_TArray" + n, "BM_Iterate_Vector" + n});
+    }
+    pairs.push_back({"BM_Remove_TArray/1024", "BM_Remove_Vector/1024"});
+    pairs.push_back({"BM_Format_TString", "BM_Format_Snprintf"});
+    return bench_support::runWithRatios(
+        argc, argv, "TArray / TString time against the baseline (lower is better):", pairs);
 }

@@ -1,6 +1,7 @@
 // TDictionary against std::unordered_map over the same keys and values: insert, find and walk, with
-// string keys and with integer keys. After the usual table, one line per operation gives the ratio of
-// TDictionary's time to the standard map's.
+// string keys and with integer keys, at 1e3, 1e4, 1e5 and 1e6 entries. Finds look the keys up in
+// insertion order and in a shuffled order (which defeats the caches as real lookups do). After the usual
+// table, one line per operation and size gives the ratio of TDictionary's time to the standard map's.
 #include "Engine/Base/Ref.h"
 #include "Quillkit/Base/TDictionary.h"
 
@@ -8,8 +9,10 @@
 
 #include "bench/Support/RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,15 +22,19 @@ namespace {
 using engine::Ref;
 using vexlo::TDictionary;
 
-constexpr int entryCount = 1000;
+constexpr int largestCount = 1000000;
 
 struct Held : Ref {};
 
+// Keys and values for the largest size; a benchmark of n entries uses the first n. The shuffled orders
+// are permutations of each size's own first n keys.
 struct Fixture {
     Fixture() {
-        for (int index = 0; index < entryCount; ++index) {
-            stringKeys.push_back("key-" + std::to_string(index * 7919));
-            intKeys.push_back(index * 7919);
+        for (int index = 0; index < largestCount; ++index) {
+            // Spread over the whole integer range; an odd factor keeps the keys distinct modulo 2^32.
+            auto key = static_cast<int>(static_cast<unsigned>(index) * 7919u);
+            stringKeys.push_back("key-" + std::to_string(key));
+            intKeys.push_back(key);
             values.push_back(new Held());
         }
     }
@@ -44,6 +51,14 @@ struct Fixture {
 Fixture& fixture() {
     static Fixture instance;
     return instance;
+}
+
+// The first n keys in a fixed shuffled order.
+template <typename Key>
+std::vector<Key> shuffledKeys(const std::vector<Key>& keys, int n) {
+    std::vector<Key> order(keys.begin(), keys.begin() + n);
+    std::shuffle(order.begin(), order.end(), std::mt19937(12345));
+    return order;
 }
 
 // The standard map holds its values the way the dictionary does: one reference each.
@@ -77,7 +92,7 @@ const std::vector<int>& keysOf<int>() {
 }
 
 template <typename Key>
-TDictionary* filledDictionary() {
+TDictionary* filledDictionary(int entryCount) {
     auto* dictionary = new TDictionary();
     const auto& keys = keysOf<Key>();
     for (int index = 0; index < entryCount; ++index) {
@@ -87,7 +102,7 @@ TDictionary* filledDictionary() {
 }
 
 template <typename Key>
-void fillMap(RetainingMap<Key>& map) {
+void fillMap(RetainingMap<Key>& map, int entryCount) {
     const auto& keys = keysOf<Key>();
     for (int index = 0; index < entryCount; ++index) {
         map.set(keys[index], fixture().values[index]);
@@ -96,8 +111,9 @@ void fillMap(RetainingMap<Key>& map) {
 
 template <typename Key>
 void dictionaryInsert(benchmark::State& state) {
+    const int entryCount = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        TDictionary* dictionary = filledDictionary<Key>();
+        TDictionary* dictionary = filledDictionary<Key>(entryCount);
         benchmark::DoNotOptimize(dictionary);
         dictionary->release();
     }
@@ -106,19 +122,31 @@ void dictionaryInsert(benchmark::State& state) {
 
 template <typename Key>
 void mapInsert(benchmark::State& state) {
+    const int entryCount = static_cast<int>(state.range(0));
     for (auto _ : state) {
         RetainingMap<Key> map;
-        fillMap(map);
+        fillMap(map, entryCount);
         benchmark::DoNotOptimize(map.map);
     }
     state.SetItemsProcessed(state.iterations() * entryCount);
 }
 
+enum class Order { Insertion, Shuffled };
+
 template <typename Key>
+std::vector<Key> lookupOrder(int entryCount, Order order) {
+    const auto& keys = keysOf<Key>();
+    return order == Order::Shuffled ? shuffledKeys(keys, entryCount)
+                                    : std::vector<Key>(keys.begin(), keys.begin() + entryCount);
+}
+
+template <typename Key, Order order>
 void dictionaryFind(benchmark::State& state) {
-    TDictionary* dictionary = filledDictionary<Key>();
+    const int entryCount = static_cast<int>(state.range(0));
+    TDictionary* dictionary = filledDictionary<Key>(entryCount);
+    const std::vector<Key> lookups = lookupOrder<Key>(entryCount, order);
     for (auto _ : state) {
-        for (const Key& key : keysOf<Key>()) {
+        for (const Key& key : lookups) {
             benchmark::DoNotOptimize(dictionary->objectForKey(key));
         }
     }
@@ -126,12 +154,14 @@ void dictionaryFind(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * entryCount);
 }
 
-template <typename Key>
+template <typename Key, Order order>
 void mapFind(benchmark::State& state) {
+    const int entryCount = static_cast<int>(state.range(0));
     RetainingMap<Key> map;
-    fillMap(map);
+    fillMap(map, entryCount);
+    const std::vector<Key> lookups = lookupOrder<Key>(entryCount, order);
     for (auto _ : state) {
-        for (const Key& key : keysOf<Key>()) {
+        for (const Key& key : lookups) {
             auto found = map.map.find(key);
             benchmark::DoNotOptimize(found == map.map.end() ? nullptr : found->second);
         }
@@ -141,7 +171,8 @@ void mapFind(benchmark::State& state) {
 
 template <typename Key>
 void dictionaryWalk(benchmark::State& state) {
-    TDictionary* dictionary = filledDictionary<Key>();
+    const int entryCount = static_cast<int>(state.range(0));
+    TDictionary* dictionary = filledDictionary<Key>(entryCount);
     for (auto _ : state) {
         for (vexlo::DictElement* element : *dictionary) {
             benchmark::DoNotOptimize(element->getObject());
@@ -153,8 +184,9 @@ void dictionaryWalk(benchmark::State& state) {
 
 template <typename Key>
 void mapWalk(benchmark::State& state) {
+    const int entryCount = static_cast<int>(state.range(0));
     RetainingMap<Key> map;
-    fillMap(map);
+    fillMap(map, entryCount);
     for (auto _ : state) {
         for (const auto& entry : map.map) {
             benchmark::DoNotOptimize(entry.second);
@@ -166,21 +198,29 @@ void mapWalk(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<
-        std::pair<std::string, std::pair<void (*)(benchmark::State&), void (*)(benchmark::State&)>>>
-        operations = {
-            {"StringInsert", {&dictionaryInsert<std::string>, &mapInsert<std::string>}},
-            {"StringFind", {&dictionaryFind<std::string>, &mapFind<std::string>}},
-            {"StringWalk", {&dictionaryWalk<std::string>, &mapWalk<std::string>}},
-            {"IntInsert", {&dictionaryInsert<int>, &mapInsert<int>}},
-            {"IntFind", {&dictionaryFind<int>, &mapFind<int>}},
-            {"IntWalk", {&dictionaryWalk<int>, &mapWalk<int>}},
-        };
+    fixture(); // built before any timing starts
+    using Function = void (*)(benchmark::State&);
+    const std::vector<std::pair<std::string, std::pair<Function, Function>>> operations = {
+        {"StringInsert", {&dictionaryInsert<std::string>, &mapInsert<std::string>}},
+        {"StringFind",
+         {&dictionaryFind<std::string, Order::Insertion>, &mapFind<std::string, Order::Insertion>}},
+        {"StringFindShuffled",
+         {&dictionaryFind<std::string, Order::Shuffled>, &mapFind<std::string, Order::Shuffled>}},
+        {"StringWalk", {&dictionaryWalk<std::string>, &mapWalk<std::string>}},
+        {"IntInsert", {&dictionaryInsert<int>, &mapInsert<int>}},
+        {"IntFind", {&dictionaryFind<int, Order::Insertion>, &mapFind<int, Order::Insertion>}},
+        {"IntFindShuffled", {&dictionaryFind<int, Order::Shuffled>, &mapFind<int, Order::Shuffled>}},
+        {"IntWalk", {&dictionaryWalk<int>, &mapWalk<int>}},
+    };
+    const std::vector<int> sizes = {1000, 10000, 100000, largestCount};
     std::vector<bench_support::RatioPair> pairs;
     for (const auto& [name, functions] : operations) {
-        benchmark::RegisterBenchmark(("TDictionary/" + name).c_str(), functions.first);
-        benchmark::RegisterBenchmark(("unordered_map/" + name).c_str(), functions.second);
-        pairs.emplace_back("TDictionary/" + name, "unordered_map/" + name);
+        for (int size : sizes) {
+            std::string suffix = name + "/" + std::to_string(size);
+            benchmark::RegisterBenchmark(("TDictionary/" + name).c_str(), functions.first)->Arg(size);
+            benchmark::RegisterBenchmark(("unordered_map/" + name).c_str(), functions.second)->Arg(size);
+            pairs.emplace_back("TDictionary/" + suffix, "unordered_map/" + suffix);
+        }
     }
     return bench_support::runWithRatios(
         argc, argv, "TDictionary time / std::unordered_map time (lower is better):", pairs);

@@ -1,10 +1,13 @@
-// Cost of the store with a saved match's worth of text: one 300 kB value and 200 small keys. The baselines
-// write the same document bytes with one fsync and read them back raw, so the ratios show what the XML
-// coding and the durable write sequence add.
+// Cost of the store with a saved match's worth of text: one 300 kB value and 200 small keys. The flush is
+// timed alone (the store is refilled outside the timing) against a raw write and fsync of the same
+// document bytes, and the load against a raw read of them; the ratios at the end show what the XML coding
+// and the durable write sequence add.
 #include "Engine/Platform/KeyValueStore.h"
 #include "Support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/Support/RatioReporter.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -41,18 +44,20 @@ void fill(KeyValueStore& store, int round) {
     }
 }
 
-void BM_SetAndFlush(benchmark::State& state) {
+void BM_Flush(benchmark::State& state) {
     KeyValueStore store(benchFolder() + "/flush.plist");
     int round = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         fill(store, ++round);
+        state.ResumeTiming();
         if (!store.flush()) {
             state.SkipWithError("flush failed");
             break;
         }
     }
 }
-BENCHMARK(BM_SetAndFlush)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Flush)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
     std::string path = benchFolder() + "/load.plist";
@@ -109,8 +114,11 @@ BENCHMARK(BM_BaselineReadBytes)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    int result = bench_support::runWithRatios(argc, argv,
+                                              "Store time against the raw file operation (lower is better):",
+                                              {
+                                                  {"BM_Flush", "BM_BaselineWriteBytesWithFsync"},
+                                                  {"BM_Load", "BM_BaselineReadBytes"},
+                                              });
+    return result;
 }

@@ -1,6 +1,8 @@
-// Frame time of a table of 104 card-sized sprites, each with a label, drawn offscreen: the CPU side of a
-// frame (visit, command queue, batching and the GL calls; with Mesa's software GL the rasterising is CPU
-// work too and is included in the GLES2 case). The headless case is the same frame on the null renderer.
+// Frame cost of a table of 104 card-sized sprites, each with a label, drawn offscreen: visit, command
+// queue, batching and the GL calls, and with Mesa's software GL the rasterising, which runs on the driver's
+// own threads. Every frame is finished before the next starts, and the counters give the process CPU time
+// of a frame over all threads and its share of the 33.3 ms frame the game runs at. The headless case is the
+// same frame on the null renderer.
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/GLContext.h"
@@ -10,6 +12,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/ShowcaseScene.h"
+#include "bench/Support/ProcessCpuTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,7 @@
 namespace {
 
 constexpr int CARDS = 104;
+constexpr double FRAME_SECONDS = 1.0 / 30.0;
 const engine::Size WINDOW(540, 960);
 
 engine::Scene* buildTable() {
@@ -45,11 +49,14 @@ void runFrames(benchmark::State& state) {
     engine::ContextGLView* view = engine::ContextGLView::create("bench", WINDOW);
     director->setOpenGLView(view);
     director->runWithScene(buildTable());
-    director->mainLoop(1.0f / 60.0f);
+    director->mainLoop(1.0f / 30.0f);
+    engine::Renderer::getInstance()->finish();
+    bench_support::ProcessCpuMeter meter;
     for (auto _ : state) {
-        director->mainLoop(1.0f / 60.0f);
+        director->mainLoop(1.0f / 30.0f);
+        engine::Renderer::getInstance()->finish();
     }
-    // The reported time is the time of one frame.
+    meter.finish(state, FRAME_SECONDS);
     state.counters["draw_calls"] = engine::Renderer::getInstance()->getDrawCallCount();
     director->reset();
     engine::AutoreleasePool::getCurrent().drain();

@@ -1,8 +1,9 @@
-// Saving and loading a full match: all 104 cards on the table and a 500-move history, the largest
-// quick-save the game writes in normal play. Each measured operation has a baseline built in the same run:
-// the saved text against the text forms of its parts, the save against storing and flushing the same text
-// raw, the load against reading the parts alone. The ratios show what the saved-match layer adds (its
-// formatting, the check code, the reading of the items).
+// Saving and loading a match through the real store: all 104 cards on the table and a history of 60 moves
+// (what the player keeps), 500 (the largest quick-save of normal play) or 2000. The goal is save and load
+// together in at most 1 ms of CPU; the counters give each operation's process CPU time per iteration and
+// its share of that millisecond. The store lives in memory-backed storage where there is some, so that the
+// wait for the disk's sync is not counted; the raw store-and-flush of the same text shows what the store
+// itself costs of the save.
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/CardDeck.h"
 #include "Classes/GameModel/CardList.h"
@@ -14,13 +15,14 @@
 #include "Engine/Platform/KeyValueStore.h"
 #include "Quillkit/Base/TString.h"
 #include "Support/TemporaryFolder.h"
-#include "bench/Support/RatioReporter.h"
+#include "bench/Support/ProcessCpuTime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -31,7 +33,7 @@ using vexlo::SavedGame;
 using vexlo::TString;
 
 constexpr const char* kKey = "QuickSaveMatch";
-constexpr int kHistoryMoves = 500;
+constexpr double kGoalSeconds = 1e-3;
 
 void drain() {
     engine::AutoreleasePool::getCurrent().drain();
@@ -39,7 +41,10 @@ void drain() {
 
 // The store of this run lives in a fresh temporary folder, removed when the run ends.
 const std::string& benchFolder() {
-    static const testing_support::TemporaryFolder folder("SavedGameBench");
+    // In memory where the machine has it, so the disk's sync wait is not timed.
+    static const testing_support::TemporaryFolder folder(
+        "SavedGameBench", std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                    : std::filesystem::path());
     static const std::string& path = []() -> const std::string& {
         engine::DataFolder::setOverride(folder.path());
         return folder.path();
@@ -54,7 +59,7 @@ engine::KeyValueStore* benchStore() {
 
 // Mid-play at the four-suit level: three stock piles left, one completed suit, the rest on the tableau;
 // every move of the history carries one to four cards and uncovers one on every other move.
-SavedGame* fullMatch() {
+SavedGame* fullMatch(int historyMoves) {
     vexlo::CardDeck* deck = vexlo::CardDeck::create(true, vexlo::DifficultyLevelFourSuits);
     deck->shuffle();
     AreaCards* stock = AreaCards::create(vexlo::AreaTypeStock, 6);
@@ -72,7 +77,7 @@ SavedGame* fullMatch() {
 
     vexlo::CardDeck* cards = vexlo::CardDeck::create(true, vexlo::DifficultyLevelFourSuits);
     CardMoveList* history = CardMoveList::create();
-    for (int index = 0; index < kHistoryMoves; ++index) {
+    for (int index = 0; index < historyMoves; ++index) {
         vexlo::CardMoveInfo* move = vexlo::CardMoveInfo::create();
         move->setCardsToMove(cards->getTopCards(index % 4 + 1, false)->deepClone());
         move->setCardsOpenAfterMove(cards->getBottomCards(index % 2, false)->deepClone());
@@ -87,7 +92,7 @@ SavedGame* fullMatch() {
 
     SavedGame* record = SavedGame::create();
     record->setScore(731);
-    record->setMoves(kHistoryMoves);
+    record->setMoves(historyMoves);
     record->setElapsedTime(1325.5f);
     record->setDifficultyLevel(vexlo::DifficultyLevelFourSuits);
     record->setStockCards(stock);
@@ -97,49 +102,28 @@ SavedGame* fullMatch() {
     return record;
 }
 
-struct PartTexts {
-    std::string stock, foundation, tableau, history;
-};
-
-PartTexts partTexts(const SavedGame* record) {
-    return {record->getStockCards()->toSaveString()->getStdString(),
-            record->getFoundationCards()->toSaveString()->getStdString(),
-            record->getTableAuxCards()->toSaveString()->getStdString(),
-            record->getMoveInfos()->toSaveString()->getStdString()};
-}
-
 void BM_SavedString(benchmark::State& state) {
-    SavedGame* record = fullMatch();
+    SavedGame* record = fullMatch(static_cast<int>(state.range(0)));
     record->retain();
     drain();
     std::size_t bytes = 0;
+    bench_support::ProcessCpuMeter meter;
     for (auto _ : state) {
         bytes = record->getSavedString()->getStdString().size();
         benchmark::DoNotOptimize(bytes);
         drain();
     }
+    meter.finish(state, kGoalSeconds);
     state.counters["bytes"] = static_cast<double>(bytes);
     record->release();
 }
-BENCHMARK(BM_SavedString)->Unit(benchmark::kMicrosecond);
-
-void BM_PartTexts(benchmark::State& state) {
-    SavedGame* record = fullMatch();
-    record->retain();
-    drain();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(partTexts(record));
-        drain();
-    }
-    record->release();
-}
-BENCHMARK(BM_PartTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_Save(benchmark::State& state) {
-    engine::KeyValueStore* store = benchStore();
-    SavedGame* record = fullMatch();
+    benchStore();
+    SavedGame* record = fullMatch(static_cast<int>(state.range(0)));
     record->retain();
     drain();
+    bench_support::ProcessCpuMeter meter;
     for (auto _ : state) {
         // Another score each time, so that every flush has a change to write.
         record->setScore(record->getScore() % 1000 + 1);
@@ -149,16 +133,16 @@ void BM_Save(benchmark::State& state) {
         }
         drain();
     }
-    benchmark::DoNotOptimize(store);
+    meter.finish(state, kGoalSeconds);
     record->release();
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreRawTextAndFlush(benchmark::State& state) {
     engine::KeyValueStore* store = benchStore();
-    std::string text = fullMatch()->getSavedString()->getStdString();
+    std::string text = fullMatch(static_cast<int>(state.range(0)))->getSavedString()->getStdString();
     drain();
     int round = 0;
+    bench_support::ProcessCpuMeter meter;
     for (auto _ : state) {
         text.back() = static_cast<char>('a' + ++round % 26);
         store->setStringForKey(kKey, text);
@@ -167,16 +151,17 @@ void BM_StoreRawTextAndFlush(benchmark::State& state) {
             break;
         }
     }
+    meter.finish(state, kGoalSeconds);
 }
-BENCHMARK(BM_StoreRawTextAndFlush)->Unit(benchmark::kMicrosecond);
 
 void BM_Load(benchmark::State& state) {
-    engine::KeyValueStore* store = benchStore();
-    if (!SavedGame::save(fullMatch(), kKey)) {
+    benchStore();
+    if (!SavedGame::save(fullMatch(static_cast<int>(state.range(0))), kKey)) {
         state.SkipWithError("save failed");
         return;
     }
     drain();
+    bench_support::ProcessCpuMeter meter;
     for (auto _ : state) {
         SavedGame* loaded = SavedGame::load(kKey);
         if (!loaded) {
@@ -186,32 +171,47 @@ void BM_Load(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded);
         drain();
     }
-    benchmark::DoNotOptimize(store);
+    meter.finish(state, kGoalSeconds);
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadPartTexts(benchmark::State& state) {
-    PartTexts texts = partTexts(fullMatch());
+// What the game does when it leaves and comes back: save the match, load it again.
+void BM_SaveAndLoad(benchmark::State& state) {
+    benchStore();
+    SavedGame* record = fullMatch(static_cast<int>(state.range(0)));
+    record->retain();
     drain();
+    bench_support::ProcessCpuMeter meter;
     for (auto _ : state) {
-        for (const std::string* area : {&texts.stock, &texts.foundation, &texts.tableau}) {
-            benchmark::DoNotOptimize(AreaCards::fromSaveString(TString::create(*area)));
+        record->setScore(record->getScore() % 1000 + 1);
+        SavedGame* loaded = SavedGame::save(record, kKey) ? SavedGame::load(kKey) : nullptr;
+        if (!loaded) {
+            state.SkipWithError("the match did not come back");
+            break;
         }
-        benchmark::DoNotOptimize(CardMoveList::fromSaveString(TString::create(texts.history)));
+        benchmark::DoNotOptimize(loaded);
         drain();
     }
+    meter.finish(state, kGoalSeconds);
+    record->release();
 }
-BENCHMARK(BM_ReadPartTexts)->Unit(benchmark::kMicrosecond);
+
+void historyLengths(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("moves")->Arg(60)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_SavedString)->Apply(historyLengths);
+BENCHMARK(BM_Save)->Apply(historyLengths);
+BENCHMARK(BM_StoreRawTextAndFlush)->Apply(historyLengths);
+BENCHMARK(BM_Load)->Apply(historyLengths);
+BENCHMARK(BM_SaveAndLoad)->Apply(historyLengths);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    int result =
-        bench_support::runWithRatios(argc, argv, "Saved match time against the baseline (lower is better):",
-                                     {
-                                         {"BM_SavedString", "BM_PartTexts"},
-                                         {"BM_Save", "BM_StoreRawTextAndFlush"},
-                                         {"BM_Load", "BM_ReadPartTexts"},
-                                     });
-    return result;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

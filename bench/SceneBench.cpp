@@ -1,6 +1,9 @@
-// Frame cost of the scene graph: a table of 104 card-sized nodes, each with a face child and a running
-// action, advanced and visited once per frame through the director. The budget is one frame at 60 Hz;
-// the counters give the time per frame and its share of that budget.
+// Frame cost of the scene graph, headless: a table of card-sized nodes (104, and 520 to show the growth),
+// each with a face child, advanced and visited once per frame through the director; still, with running
+// actions, and with running actions and a label on every card. The budget is one frame at the game's 30
+// frames per second; the counters give the time per frame and its share of that budget.
+#include "Engine/Render/Label.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Actions/EaseOut.h"
 #include "Engine/Scene/Actions/MoveBy.h"
 #include "Engine/Scene/Actions/OrbitCamera.h"
@@ -17,11 +20,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace {
 
-constexpr int CARD_COUNT = 104;
-constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60.0;
+constexpr double FRAME_BUDGET_SECONDS = 1.0 / 30.0;
+
+enum class Table { Still, WithActions, WithActionsAndLabels };
 
 // Stands for a sprite: queues one draw command per visit, as the renderer's drawables do.
 class CardNode : public engine::Node {
@@ -43,7 +48,7 @@ private:
     int _drawn = 0;
 };
 
-engine::Scene* buildTable(bool withActions) {
+engine::Scene* buildTable(int cardCount, Table kind) {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     engine::GLView* view = engine::GLView::createHeadless("bench", engine::Size(720.0f, 1280.0f));
@@ -52,7 +57,7 @@ engine::Scene* buildTable(bool withActions) {
     engine::Scene* scene = engine::Scene::create();
     engine::Layer* table = engine::Layer::create();
     scene->addChild(table);
-    for (int i = 0; i < CARD_COUNT; ++i) {
+    for (int i = 0; i < cardCount; ++i) {
         CardNode* card = CardNode::create();
         card->setContentSize(engine::Size(68.0f, 96.0f));
         card->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
@@ -63,7 +68,13 @@ engine::Scene* buildTable(bool withActions) {
         face->setContentSize(card->getContentSize());
         card->addChild(face);
         table->addChild(card);
-        if (withActions) {
+        if (kind == Table::WithActionsAndLabels) {
+            engine::Label* rank =
+                engine::Label::createWithTTF(std::to_string(i % 13 + 1), "CardCharacters.ttf", 18);
+            rank->setPosition(12.0f, 84.0f);
+            card->addChild(rank);
+        }
+        if (kind != Table::Still) {
             auto* move = engine::MoveBy::create(0.5f, engine::Vec2(0.0f, -20.0f));
             auto* sequence = engine::Sequence::create(
                 engine::EaseOut::create(move, 5.0f), move->reverse(),
@@ -76,13 +87,14 @@ engine::Scene* buildTable(bool withActions) {
     return scene;
 }
 
-// Runs frames and reports the wall time per frame and its share of the 60 Hz budget (in percent).
-void runFrames(benchmark::State& state, bool withActions) {
-    buildTable(withActions);
+// Runs frames and reports the wall time per frame and its share of the 30 Hz budget (in percent).
+void runFrames(benchmark::State& state, Table kind) {
+    engine::Renderer::installNull();
+    buildTable(static_cast<int>(state.range(0)), kind);
     engine::Director* director = engine::Director::getInstance();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        director->mainLoop(1.0f / 60.0f);
+        director->mainLoop(1.0f / 30.0f);
     }
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     double frameSeconds =
@@ -93,14 +105,19 @@ void runFrames(benchmark::State& state, bool withActions) {
 }
 
 void BM_FrameWithRunningActions(benchmark::State& state) {
-    runFrames(state, true);
+    runFrames(state, Table::WithActions);
 }
-BENCHMARK(BM_FrameWithRunningActions);
+BENCHMARK(BM_FrameWithRunningActions)->ArgName("cards")->Arg(104)->Arg(520);
+
+void BM_FrameWithActionsAndLabels(benchmark::State& state) {
+    runFrames(state, Table::WithActionsAndLabels);
+}
+BENCHMARK(BM_FrameWithActionsAndLabels)->ArgName("cards")->Arg(104)->Arg(520);
 
 void BM_FrameStillTable(benchmark::State& state) {
-    runFrames(state, false);
+    runFrames(state, Table::Still);
 }
-BENCHMARK(BM_FrameStillTable);
+BENCHMARK(BM_FrameStillTable)->ArgName("cards")->Arg(104)->Arg(520);
 
 } // namespace
 

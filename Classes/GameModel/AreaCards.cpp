@@ -85,42 +85,48 @@ AreaCards* AreaCards::deepClone() const {
 TString* AreaCards::toSaveString() const {
     // Built by appending: an area read from a damaged text may hold any number of cards, and its text must
     // never be cut.
-    std::string text = "AreaCards[type=";
-    text += std::to_string(_areaType);
-    text += ",data=[";
-    int32_t total = getPileCount();
-    for (int32_t index = 0; index < total; ++index) {
-        text += getPile(index)->toSaveString()->getStdString();
-        text += ',';
-    }
-    text += "]]";
+    std::string text;
+    appendSaveText(text);
     return TString::create(text);
 }
 
+void AreaCards::appendSaveText(std::string& text) const {
+    text += "AreaCards[type=";
+    SaveTextUtils::appendInt(text, _areaType);
+    text += ",data=[";
+    int32_t total = getPileCount();
+    for (int32_t index = 0; index < total; ++index) {
+        getPile(index)->appendSaveText(text);
+        text += ',';
+    }
+    text += "]]";
+}
+
 AreaCards* AreaCards::fromSaveString(TString* text) {
-    if (!text) {
+    return text ? fromSaveText(text->getStdString()) : nullptr;
+}
+
+AreaCards* AreaCards::fromSaveText(std::string_view text) {
+    std::size_t open = text.find('[');
+    if (open == std::string_view::npos || open == 0) {
         return nullptr;
     }
-    int32_t open = text->indexOf("[");
-    if (open <= 0) {
-        return nullptr;
-    }
-    TString* body = TStringUtils::stringUnwrap(text->substringFromIndex(open), "[", "]");
-    TArray* items = TStringUtils::stringSplit(body, ",", true);
+    enum { Type, Data };
+    SaveTextItems<2> items({"type=", "data="});
+    SaveTextUtils::forEachBlockPiece(
+        SaveTextUtils::untilNul(SaveTextUtils::unwrap(text.substr(open), '[', ']')),
+        [&items](std::string_view item) { return items.offer(item); });
     int32_t type = 0;
-    if (!SaveTextUtils::readIntValueForKey("type=", items, 0, type) || type <= 0) {
+    if (!items.integer(Type, 0, type) || type <= 0) {
         return nullptr;
     }
     AreaCards* area = AreaCards::create(static_cast<_area_type>(type), 0);
-    TString* data = TDataUtils::getStrValueForKey("data=", items, TString::create(""));
-    TArray* piles = TStringUtils::stringSplit(TStringUtils::stringUnwrap(data, "[", "]"), ",", true);
-    int32_t total = piles ? piles->count() : 0;
-    for (int32_t index = 0; index < total; ++index) {
-        CardList* pile = CardList::fromSaveString(static_cast<TString*>(piles->getObjectAtIndex(index)));
-        if (pile) {
-            area->getCardPiles()->addObject(pile);
-        }
-    }
+    TArray* piles = area->getCardPiles();
+    SaveTextUtils::forEachBlockPiece(SaveTextUtils::unwrap(items.value(Data), '[', ']'),
+                                     [piles](std::string_view pile) {
+                                         piles->addObject(CardList::fromSaveText(pile));
+                                         return true;
+                                     });
     return area;
 }
 

@@ -4,6 +4,8 @@
 #include "Engine/Base/Ref.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vexlo {
 
@@ -26,6 +28,8 @@ public:
     // a "[" after its first character, a missing or non-positive type, or a number beyond 32 bits; the
     // number of piles is whatever the text holds.
     static AreaCards* fromSaveString(TString* text);
+    // The same reader over a view of the text, for the reader of the saved match.
+    static AreaCards* fromSaveText(std::string_view text);
 
     ~AreaCards() override;
 
@@ -43,6 +47,8 @@ public:
     AreaCards* clone() const override;
     virtual AreaCards* deepClone() const;
     virtual TString* toSaveString() const;
+    // Appends the save text, for the writer of the saved match.
+    void appendSaveText(std::string& text) const;
 
     int32_t getPileCount() const;
 

@@ -154,16 +154,21 @@ TString* Card::toString() const {
 }
 
 TString* Card::toSaveString() const {
-    std::string text = "(r=";
-    text += std::to_string(_rankValue);
-    text += ",s=";
-    text += std::to_string(_suitValue);
-    text += ",f=";
-    text += std::to_string(_flags);
-    text += ",i=";
-    text += std::to_string(_cardId);
-    text += ')';
+    std::string text;
+    appendSaveText(text);
     return TString::create(text);
+}
+
+void Card::appendSaveText(std::string& text) const {
+    text += "(r=";
+    SaveTextUtils::appendInt(text, _rankValue);
+    text += ",s=";
+    SaveTextUtils::appendInt(text, _suitValue);
+    text += ",f=";
+    SaveTextUtils::appendInt(text, _flags);
+    text += ",i=";
+    SaveTextUtils::appendInt(text, _cardId);
+    text += ')';
 }
 
 Card* Card::clone() const {
@@ -173,20 +178,21 @@ Card* Card::clone() const {
 }
 
 Card* Card::fromSaveString(TString* text) {
-    if (!text) {
-        return nullptr;
-    }
-    TString* body = TStringUtils::stringUnwrap(text, "(", ")");
+    return text ? fromSaveText(text->getStdString()) : nullptr;
+}
+
+Card* Card::fromSaveText(std::string_view text) {
+    enum { Rank, Suit, Flags, Identifier };
+    SaveTextItems<4> items({"r=", "s=", "f=", "i="});
     // Card texts hold no nested brackets, so a plain split is enough.
-    TArray* items = TStringUtils::stringSplit(body, ",", false);
+    SaveTextUtils::forEachPlainPiece(SaveTextUtils::untilNul(SaveTextUtils::unwrap(text, '(', ')')),
+                                     [&items](std::string_view item) { return items.offer(item); });
     int32_t rank = 0;
     int32_t suit = 0;
     int32_t flags = 0;
     int32_t cardId = 0;
-    if (!SaveTextUtils::readIntValueForKey("r=", items, 0, rank) ||
-        !SaveTextUtils::readIntValueForKey("s=", items, 0, suit) ||
-        !SaveTextUtils::readIntValueForKey("f=", items, 0, flags) ||
-        !SaveTextUtils::readIntValueForKey("i=", items, 0, cardId)) {
+    if (!items.integer(Rank, 0, rank) || !items.integer(Suit, 0, suit) || !items.integer(Flags, 0, flags) ||
+        !items.integer(Identifier, 0, cardId)) {
         return nullptr;
     }
     if (rank <= 0 || suit <= 0) {

@@ -4,6 +4,8 @@
 #include "Engine/Base/Ref.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vexlo {
 
@@ -42,6 +44,8 @@ public:
     // Rebuilds a card from its save text "(r=..,s=..,f=..,i=..)"; null when the text is null, the rank or
     // the suit is missing or not positive, or a number does not fit in 32 bits.
     static Card* fromSaveString(TString* text);
+    // The same reader over a view of the text, for the readers of the texts that embed cards.
+    static Card* fromSaveText(std::string_view text);
 
     ~Card() override;
 
@@ -88,6 +92,8 @@ public:
     // Readable name for diagnostics, such as "Queen Hearts".
     virtual TString* toString() const;
     virtual TString* toSaveString() const;
+    // Appends the save text, for the writers of the texts that embed cards.
+    void appendSaveText(std::string& text) const;
 
     Card* clone() const override;
 

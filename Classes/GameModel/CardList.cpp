@@ -1,5 +1,6 @@
 #include "Classes/GameModel/CardList.h"
 
+#include "Classes/GameModel/SaveTextUtils.h"
 #include "Engine/Base/Log.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TDataUtils.h"
@@ -271,14 +272,19 @@ TString* CardList::toString() const {
 }
 
 TString* CardList::toSaveString() const {
-    std::string text = "[";
+    std::string text;
+    appendSaveText(text);
+    return TString::create(text);
+}
+
+void CardList::appendSaveText(std::string& text) const {
+    text += '[';
     int32_t total = count();
     for (int32_t index = 0; index < total; ++index) {
-        text += cardAt(_cards, index)->toSaveString()->getStdString();
+        cardAt(_cards, index)->appendSaveText(text);
         text += ',';
     }
     text += ']';
-    return TString::create(text);
 }
 
 CardList* CardList::clone() const {
@@ -297,19 +303,18 @@ CardList* CardList::deepClone() const {
 }
 
 CardList* CardList::fromSaveString(TString* text) {
-    if (!text) {
-        return nullptr;
-    }
-    TString* body = TStringUtils::stringUnwrap(text, "[", "]");
-    TArray* pieces = TStringUtils::stringSplit(body, ",", true);
+    return text ? fromSaveText(text->getStdString()) : nullptr;
+}
+
+CardList* CardList::fromSaveText(std::string_view text) {
     CardList* list = CardList::create(true);
-    int32_t total = pieces ? pieces->count() : 0;
-    for (int32_t index = 0; index < total; ++index) {
-        Card* card = Card::fromSaveString(static_cast<TString*>(pieces->getObjectAtIndex(index)));
-        if (card) {
-            list->add(card);
-        }
-    }
+    SaveTextUtils::forEachBlockPiece(SaveTextUtils::untilNul(SaveTextUtils::unwrap(text, '[', ']')),
+                                     [list](std::string_view piece) {
+                                         if (Card* card = Card::fromSaveText(piece)) {
+                                             list->add(card);
+                                         }
+                                         return true;
+                                     });
     return list;
 }
 

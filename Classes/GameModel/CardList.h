@@ -21,6 +21,8 @@ public:
     static CardList* create(bool allowsDuplicated);
     // Rebuilds a list from its save text "[card,card,]"; unreadable pieces are skipped. Null for a null text.
     static CardList* fromSaveString(TString* text);
+    // The same reader over a view of the text, for the readers of the texts that embed lists.
+    static CardList* fromSaveText(std::string_view text);
     // The 13 face-down cards of a suit, all with identifier 0; Ace at the bottom when ascending.
     static CardList* createWithAllCards(_suit suit, bool ascending);
     // The same with the card of rank r numbered firstId + r - 1.
@@ -71,6 +73,8 @@ public:
 
     virtual TString* toString() const;
     virtual TString* toSaveString() const;
+    // Appends the save text, for the writers of the texts that embed lists.
+    void appendSaveText(std::string& text) const;
 
     // A new list holding the same card objects.
     CardList* clone() const override;

@@ -16,15 +16,20 @@ namespace {
 void appendList(std::string& text, const char* key, const CardList* list) {
     text += key;
     if (list) {
-        text += list->toSaveString()->getStdString();
+        list->appendSaveText(text);
     }
     text += ',';
 }
 
 void appendNumber(std::string& text, const char* key, int32_t value) {
     text += key;
-    text += std::to_string(value);
+    SaveTextUtils::appendInt(text, value);
     text += ',';
+}
+
+// The list of a key that is present, null for a missing key.
+CardList* listOrNull(bool present, std::string_view text) {
+    return present ? CardList::fromSaveText(text) : nullptr;
 }
 
 } // namespace
@@ -122,7 +127,13 @@ CardMoveInfo* CardMoveInfo::deepClone() const {
 TString* CardMoveInfo::toSaveString() const {
     // Built by appending, never through the bounded formatting buffer: a record may carry any number of
     // cards, and a history embeds every record.
-    std::string text = "[";
+    std::string text;
+    appendSaveText(text);
+    return TString::create(text);
+}
+
+void CardMoveInfo::appendSaveText(std::string& text) const {
+    text += '[';
     appendList(text, "c=", _cardsToMove);
     appendNumber(text, "sa=", _sourceArea);
     appendNumber(text, "sp=", _sourcePile);
@@ -132,25 +143,25 @@ TString* CardMoveInfo::toSaveString() const {
     appendList(text, "ccam=", _cardsCloseAfterMove);
     appendNumber(text, "s=", _scoreEarned);
     text += ']';
-    return TString::create(text);
 }
 
 CardMoveInfo* CardMoveInfo::fromSaveString(TString* text) {
-    if (!text) {
-        return nullptr;
-    }
-    TString* body = TStringUtils::stringUnwrap(text, "[", "]");
-    TArray* items = TStringUtils::stringSplit(body, ",", true);
+    return text ? fromSaveText(text->getStdString()) : nullptr;
+}
+
+CardMoveInfo* CardMoveInfo::fromSaveText(std::string_view text) {
+    enum { Cards, SourceArea, SourcePile, TargetArea, TargetPile, Opened, Closed, Score };
+    SaveTextItems<8> items({"c=", "sa=", "sp=", "ta=", "tp=", "coam=", "ccam=", "s="});
+    SaveTextUtils::forEachBlockPiece(SaveTextUtils::untilNul(SaveTextUtils::unwrap(text, '[', ']')),
+                                     [&items](std::string_view item) { return items.offer(item); });
     int32_t sourceArea = -1;
     int32_t sourcePile = -1;
     int32_t targetArea = -1;
     int32_t targetPile = -1;
     int32_t score = 0;
-    if (!SaveTextUtils::readIntValueForKey("sa=", items, -1, sourceArea) ||
-        !SaveTextUtils::readIntValueForKey("sp=", items, -1, sourcePile) ||
-        !SaveTextUtils::readIntValueForKey("ta=", items, -1, targetArea) ||
-        !SaveTextUtils::readIntValueForKey("tp=", items, -1, targetPile) ||
-        !SaveTextUtils::readIntValueForKey("s=", items, 0, score)) {
+    if (!items.integer(SourceArea, -1, sourceArea) || !items.integer(SourcePile, -1, sourcePile) ||
+        !items.integer(TargetArea, -1, targetArea) || !items.integer(TargetPile, -1, targetPile) ||
+        !items.integer(Score, 0, score)) {
         return nullptr;
     }
     if (sourceArea < 0 || sourcePile < 0 || targetArea < 0 || targetPile < 0) {
@@ -162,11 +173,9 @@ CardMoveInfo* CardMoveInfo::fromSaveString(TString* text) {
     record->setTargetArea(static_cast<_area_type>(targetArea));
     record->setTargetPile(targetPile);
     record->setScoreEarned(score);
-    record->setCardsToMove(CardList::fromSaveString(TDataUtils::getStrValueForKey("c=", items, nullptr)));
-    record->setCardsOpenAfterMove(
-        CardList::fromSaveString(TDataUtils::getStrValueForKey("coam=", items, nullptr)));
-    record->setCardsCloseAfterMove(
-        CardList::fromSaveString(TDataUtils::getStrValueForKey("ccam=", items, nullptr)));
+    record->setCardsToMove(listOrNull(items.has(Cards), items.value(Cards)));
+    record->setCardsOpenAfterMove(listOrNull(items.has(Opened), items.value(Opened)));
+    record->setCardsCloseAfterMove(listOrNull(items.has(Closed), items.value(Closed)));
     return record;
 }
 

@@ -5,6 +5,8 @@
 #include "Engine/Base/Ref.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vexlo {
 
@@ -34,6 +36,8 @@ public:
     // a missing or negative area or pile number, or a number beyond 32 bits. A missing list key gives a
     // null list, a key with an empty value an empty list.
     static CardMoveInfo* fromSaveString(TString* text);
+    // The same reader over a view of the text, for the reader of the history.
+    static CardMoveInfo* fromSaveText(std::string_view text);
 
     ~CardMoveInfo() override;
 
@@ -72,6 +76,8 @@ public:
     CardMoveInfo* clone() const override;
     virtual CardMoveInfo* deepClone() const;
     virtual TString* toSaveString() const;
+    // Appends the save text, for the writer of the history.
+    void appendSaveText(std::string& text) const;
 
 protected:
     CardMoveInfo() = default;

@@ -1,6 +1,7 @@
 #include "Classes/GameModel/CardMoveList.h"
 
 #include "Classes/GameModel/CardMoveInfo.h"
+#include "Classes/GameModel/SaveTextUtils.h"
 #include "Engine/Base/Log.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
@@ -152,33 +153,36 @@ CardMoveList* CardMoveList::deepClone() const {
 
 TString* CardMoveList::toSaveString() const {
     // A history has no size limit: built by appending, never through the bounded formatting buffer.
-    std::string text = "[";
+    std::string text;
+    appendSaveText(text);
+    return TString::create(text);
+}
+
+void CardMoveList::appendSaveText(std::string& text) const {
+    text += '[';
     int32_t total = count();
     for (int32_t index = 0; index < total; ++index) {
         if (CardMoveInfo* record = getMoveInfo(index)) {
-            text += record->toSaveString()->getStdString();
+            record->appendSaveText(text);
             text += ',';
         }
     }
     text += ']';
-    return TString::create(text);
 }
 
 CardMoveList* CardMoveList::fromSaveString(TString* text) {
-    if (!text) {
-        return nullptr;
-    }
-    TString* body = TStringUtils::stringUnwrap(text, "[", "]");
-    TArray* pieces = TStringUtils::stringSplit(body, ",", true);
+    return text ? fromSaveText(text->getStdString()) : nullptr;
+}
+
+CardMoveList* CardMoveList::fromSaveText(std::string_view text) {
     CardMoveList* list = CardMoveList::create();
-    int32_t total = pieces ? pieces->count() : 0;
-    for (int32_t index = 0; index < total; ++index) {
-        CardMoveInfo* record =
-            CardMoveInfo::fromSaveString(static_cast<TString*>(pieces->getObjectAtIndex(index)));
-        if (record) {
-            list->add(record);
-        }
-    }
+    SaveTextUtils::forEachBlockPiece(SaveTextUtils::untilNul(SaveTextUtils::unwrap(text, '[', ']')),
+                                     [list](std::string_view piece) {
+                                         if (CardMoveInfo* record = CardMoveInfo::fromSaveText(piece)) {
+                                             list->add(record);
+                                         }
+                                         return true;
+                                     });
     return list;
 }
 

@@ -4,6 +4,8 @@
 #include "Engine/Base/Ref.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vexlo {
 
@@ -18,6 +20,8 @@ public:
     // Rebuilds a history from "[move,move,]", leaving out the moves that cannot be read. Null for a null
     // text.
     static CardMoveList* fromSaveString(TString* text);
+    // The same reader over a view of the text, for the reader of the saved match.
+    static CardMoveList* fromSaveText(std::string_view text);
 
     ~CardMoveList() override;
 
@@ -45,6 +49,8 @@ public:
     CardMoveList* clone() const override;
     virtual CardMoveList* deepClone() const;
     virtual TString* toSaveString() const;
+    // Appends the save text, for the writer of the saved match.
+    void appendSaveText(std::string& text) const;
 
 protected:
     CardMoveList() = default;

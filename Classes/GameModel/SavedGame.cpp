@@ -61,28 +61,58 @@ float parseSeconds(const char* text) {
     return static_cast<float>(value);
 }
 
-float readSecondsForKey(const char* key, const TArray* items, float defaultValue) {
-    const TString* value = TDataUtils::getStrValueForKey(key, items, nullptr);
-    return value ? parseSeconds(value->getCString()) : defaultValue;
-}
+enum SavedItem {
+    ItemScore,
+    ItemMoves,
+    ItemTime,
+    ItemDifficulty,
+    ItemDraw3,
+    ItemGameState,
+    ItemShowedUndoTip,
+    ItemShowedSwitchHintTip,
+    ItemShowedScrollTip,
+    ItemShowedFirstHint,
+    ItemRated,
+    ItemStock,
+    ItemFoundation,
+    ItemTableau,
+    ItemHistory,
+    ItemLeftHand,
+    ItemShowTime,
+    ItemShowScore,
+    ItemLockRotation,
+    ItemManualHint,
+    ItemHintDuration,
+    ItemCheckCode,
+    SavedItemCount
+};
+
+using SavedItems = SaveTextItems<SavedItemCount>;
 
 // The numbers of a saved text, each a 32-bit integer; a number that does not fit marks the text damaged.
 class ItemReader {
 public:
-    explicit ItemReader(const TArray* items) : _items(items) {}
+    explicit ItemReader(const SavedItems& items) : _items(items) {}
 
-    int32_t integer(const char* key, int32_t defaultValue) {
+    int32_t integer(SavedItem item, int32_t defaultValue) {
         int32_t value = defaultValue;
-        if (!SaveTextUtils::readIntValueForKey(key, _items, defaultValue, value)) {
+        if (!_items.integer(item, defaultValue, value)) {
             _damaged = true;
         }
         return value;
     }
-    bool flag(const char* key) { return integer(key, 0) == 1; }
+    bool flag(SavedItem item) { return integer(item, 0) == 1; }
+    float seconds(SavedItem item, float defaultValue) const {
+        return _items.has(item) ? parseSeconds(std::string(_items.value(item)).c_str()) : defaultValue;
+    }
+    template <typename Part>
+    Part* part(SavedItem item) const {
+        return _items.has(item) ? Part::fromSaveText(_items.value(item)) : nullptr;
+    }
     bool isDamaged() const { return _damaged; }
 
 private:
-    const TArray* _items;
+    const SavedItems& _items;
     bool _damaged = false;
 };
 
@@ -216,17 +246,17 @@ bool SavedGame::buildSavedText(std::string& text) const {
         isRuleDraw3() ? 1 : 0, static_cast<int>(getGameState()), isShowedUndoTip() ? 1 : 0,
         isShowedSwitchHintTip() ? 1 : 0, isShowedScrollTip() ? 1 : 0, isShowedFirstHint() ? 1 : 0,
         isRated() ? 1 : 0);
-    auto appendItem = [&text](const char* key, const TString* value) {
+    auto appendItem = [&text](const char* key, const auto* part) {
         text += key;
-        if (value) {
-            text.append(value->getCString(), static_cast<std::size_t>(value->length()));
+        if (part) {
+            part->appendSaveText(text);
         }
         text += ',';
     };
-    appendItem("stock-cards=", stock ? stock->toSaveString() : nullptr);
-    appendItem("foundation-cards=", foundation ? foundation->toSaveString() : nullptr);
-    appendItem("tableaux-cards=", tableau ? tableau->toSaveString() : nullptr);
-    appendItem("moveinfos=", history ? history->toSaveString() : nullptr);
+    appendItem("stock-cards=", stock);
+    appendItem("foundation-cards=", foundation);
+    appendItem("tableaux-cards=", tableau);
+    appendItem("moveinfos=", history);
     std::string tail = StringUtils::formatUncapped(
         "lefthand=%d,show-time=%d,show-score=%d,lock-rotation=%d,manual-hint=%d,hint-duration=%d,checkcode=%"
         "d,]",
@@ -293,37 +323,60 @@ SavedGame* SavedGame::fromSavedText(const std::string& text) {
         return nullptr;
     }
     std::size_t open = text.find('[');
-    TString* body = TString::create(open == std::string::npos ? std::string() : text.substr(open));
-    TArray* items = TStringUtils::stringSplit(TStringUtils::stringUnwrap(body, "[", "]"), ",", true);
+    std::string_view body =
+        open == std::string::npos ? std::string_view() : std::string_view(text).substr(open);
+    SavedItems items({"score=",
+                      "moves=",
+                      "time=",
+                      "difficulty=",
+                      "draw3=",
+                      "gamestate=",
+                      "showedundotip=",
+                      "showedswitchhinttip=",
+                      "showedscrolltip=",
+                      "showedfirsthint=",
+                      "rated=",
+                      "stock-cards=",
+                      "foundation-cards=",
+                      "tableaux-cards=",
+                      "moveinfos=",
+                      "lefthand=",
+                      "show-time=",
+                      "show-score=",
+                      "lock-rotation=",
+                      "manual-hint=",
+                      "hint-duration=",
+                      "checkcode="});
+    SaveTextUtils::forEachBlockPiece(SaveTextUtils::untilNul(SaveTextUtils::unwrap(body, '[', ']')),
+                                     [&items](std::string_view item) { return items.offer(item); });
 
     ItemReader reader(items);
-    int32_t score = reader.integer("score=", -1);
-    int32_t moves = reader.integer("moves=", 0);
-    float seconds = readSecondsForKey("time=", items, -1.0f);
-    int32_t level = reader.integer("difficulty=", 1);
-    bool draw3 = reader.flag("draw3=");
-    int32_t gameState = reader.integer("gamestate=", GameStateIdle);
-    bool showedUndoTip = reader.flag("showedundotip=");
-    bool showedSwitchHintTip = reader.flag("showedswitchhinttip=");
-    bool showedScrollTip = reader.flag("showedscrolltip=");
-    bool showedFirstHint = reader.flag("showedfirsthint=");
-    bool rated = reader.flag("rated=");
-    auto readArea = [items](const char* key) {
-        TString* value = TDataUtils::getStrValueForKey(key, items, nullptr);
-        return value ? AreaCards::fromSaveString(value) : nullptr;
-    };
-    AreaCards* stock = readArea("stock-cards=");
-    AreaCards* foundation = readArea("foundation-cards=");
-    AreaCards* tableau = readArea("tableaux-cards=");
-    TString* historyText = TDataUtils::getStrValueForKey("moveinfos=", items, nullptr);
-    CardMoveList* history = historyText ? CardMoveList::fromSaveString(historyText) : nullptr;
-    bool leftHanded = reader.flag("lefthand=");
-    bool showTime = reader.flag("show-time=");
-    bool showScore = reader.flag("show-score=");
-    bool lockRotation = reader.flag("lock-rotation=");
-    bool manualHint = reader.flag("manual-hint=");
-    int32_t hintDuration = reader.integer("hint-duration=", 2);
-    int32_t storedCode = reader.integer("checkcode=", -1);
+    int32_t score = reader.integer(ItemScore, -1);
+    int32_t moves = reader.integer(ItemMoves, 0);
+    float seconds = reader.seconds(ItemTime, -1.0f);
+    int32_t level = reader.integer(ItemDifficulty, 1);
+    bool draw3 = reader.flag(ItemDraw3);
+    int32_t gameState = reader.integer(ItemGameState, GameStateIdle);
+    bool showedUndoTip = reader.flag(ItemShowedUndoTip);
+    bool showedSwitchHintTip = reader.flag(ItemShowedSwitchHintTip);
+    bool showedScrollTip = reader.flag(ItemShowedScrollTip);
+    bool showedFirstHint = reader.flag(ItemShowedFirstHint);
+    bool rated = reader.flag(ItemRated);
+    bool leftHanded = reader.flag(ItemLeftHand);
+    bool showTime = reader.flag(ItemShowTime);
+    bool showScore = reader.flag(ItemShowScore);
+    bool lockRotation = reader.flag(ItemLockRotation);
+    bool manualHint = reader.flag(ItemManualHint);
+    int32_t hintDuration = reader.integer(ItemHintDuration, 2);
+    int32_t storedCode = reader.integer(ItemCheckCode, -1);
+    if (reader.isDamaged() || score < 0 || moves < 0 || !(seconds >= 0.0f) || level < 1) {
+        return nullptr;
+    }
+    // The long parts are read only for a text whose numbers are sound.
+    AreaCards* stock = reader.part<AreaCards>(ItemStock);
+    AreaCards* foundation = reader.part<AreaCards>(ItemFoundation);
+    AreaCards* tableau = reader.part<AreaCards>(ItemTableau);
+    CardMoveList* history = reader.part<CardMoveList>(ItemHistory);
 
     if (reader.isDamaged() || score < 0 || moves < 0 || !(seconds >= 0.0f) || level < 1 || !stock ||
         !foundation || !tableau || !history) {

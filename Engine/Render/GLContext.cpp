@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <malloc.h>
 #include <vector>
 
 #if defined(__has_feature)
@@ -27,6 +29,23 @@ extern "C" const char* __asan_default_options() {
 
 namespace engine {
 
+namespace {
+
+// A software GL driver allocates and frees frame-sized buffers every frame. With the allocator's default
+// policy each one is mapped and unmapped, or the heap is trimmed below it and grown again, so every frame
+// pays for fresh zeroed pages. Buffers up to a large frame's size stay in the heap, and the heap keeps its
+// top, which holds no more memory than the largest frame already needed.
+void keepFrameBuffersInTheHeap() {
+    static const bool applied = [] {
+        mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)applied;
+}
+
+} // namespace
+
 std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string* error) {
     auto fail = [&](const std::string& reason) -> std::unique_ptr<GLContext> {
         if (error) {
@@ -38,6 +57,7 @@ std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string
         return fail(std::string("no video system: ") + SDL_GetError());
     }
     std::unique_ptr<GLContext> context(new GLContext());
+    keepFrameBuffersInTheHeap();
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -69,6 +89,8 @@ std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string
     if (!Renderer::installGLES2()) {
         return fail("the GLES2 renderer cannot run on this context");
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    context->_finishEveryFrame = driver && std::strcmp(driver, "offscreen") == 0;
     return context;
 }
 
@@ -102,8 +124,12 @@ Size GLContext::getDrawableSize() const {
 }
 
 void GLContext::swapBuffers() {
-    Renderer::getInstance()->flush();
+    Renderer* renderer = Renderer::getInstance();
+    renderer->flush();
     SDL_GL_SwapWindow(_window);
+    if (_finishEveryFrame) {
+        renderer->finish();
+    }
 }
 
 void GLContext::setSwapInterval(int interval) {

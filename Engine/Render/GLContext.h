@@ -38,6 +38,8 @@ public:
     SDL_Window* getWindow() const { return _window; }
     // The size of the window's framebuffer in pixels.
     Size getDrawableSize() const;
+    // Presents the frame. On a surface that is never shown (the offscreen video driver) the frame is also
+    // finished: nothing else waits for it there, and a software driver would queue frames without end.
     void swapBuffers();
     // Synchronises presentation with the display refresh when possible.
     void setSwapInterval(int interval);
@@ -47,6 +49,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _finishEveryFrame = false;
 };
 
 } // namespace engine

@@ -402,4 +402,8 @@ void GLES2Renderer::doFlush() {
     flushBatch();
 }
 
+void GLES2Renderer::doFinish() {
+    gl().Finish();
+}
+
 } // namespace engine

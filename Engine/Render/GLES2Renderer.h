@@ -35,6 +35,7 @@ protected:
     void doApplyScissor(bool enabled, const Rect& box) override;
     bool doReadPixels(int x, int y, int width, int height, std::uint8_t* pixels) override;
     void doFlush() override;
+    void doFinish() override;
 
 private:
     void flushBatch();

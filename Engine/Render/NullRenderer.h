@@ -25,6 +25,7 @@ protected:
     void doApplyScissor(bool, const Rect&) override {}
     bool doReadPixels(int, int, int, int, std::uint8_t*) override { return false; }
     void doFlush() override {}
+    void doFinish() override {}
 };
 
 } // namespace engine

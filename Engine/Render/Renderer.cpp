@@ -238,4 +238,9 @@ void Renderer::flush() {
     doFlush();
 }
 
+void Renderer::finish() {
+    doFlush();
+    doFinish();
+}
+
 } // namespace engine

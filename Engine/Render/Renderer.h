@@ -106,6 +106,8 @@ public:
     bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& pixels);
     // Sends what is batched to the GPU.
     void flush();
+    // Sends what is batched and waits until the GPU has carried out everything sent so far.
+    void finish();
 
     // Since the last beginFrame: batches sent and vertices drawn (the null renderer counts too).
     unsigned getDrawCallCount() const { return _drawCalls; }
@@ -135,6 +137,7 @@ protected:
     virtual void doApplyScissor(bool enabled, const Rect& box) = 0;
     virtual bool doReadPixels(int x, int y, int width, int height, std::uint8_t* pixels) = 0;
     virtual void doFlush() = 0;
+    virtual void doFinish() = 0;
 
 private:
     struct TargetEntry {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace vexlo {
@@ -34,101 +35,96 @@ std::string typeNameOf(const Ref* object) {
 
 } // namespace
 
-struct TArray::Store {
-    int count = 0;
-    int capacity = 0;
-    Ref** slots = nullptr;
-
-    explicit Store(int initialCapacity) {
-        capacity = initialCapacity > 0 ? initialCapacity : kDefaultCapacity;
-        slots = static_cast<Ref**>(std::malloc(sizeof(Ref*) * static_cast<std::size_t>(capacity)));
-        if (!slots) {
-            capacity = 0;
-        }
+TArray::Store::Store(int initialCapacity) {
+    capacity = initialCapacity > 0 ? initialCapacity : kDefaultCapacity;
+    slots = static_cast<Ref**>(std::malloc(sizeof(Ref*) * static_cast<std::size_t>(capacity)));
+    if (!slots) {
+        capacity = 0;
     }
-    ~Store() { std::free(slots); }
-    Store(const Store&) = delete;
-    Store& operator=(const Store&) = delete;
+}
 
-    // Doubles the capacity until `extra` more elements fit.
-    bool makeRoom(int extra) {
-        if (extra <= 0) {
-            return true;
-        }
-        if (count > INT_MAX - extra) {
-            return false;
-        }
-        int needed = count + extra;
-        if (needed <= capacity) {
-            return true;
-        }
-        long long grown = capacity > 0 ? capacity : 1;
-        while (grown < needed) {
-            grown *= 2;
-        }
-        int newCapacity = grown > INT_MAX ? INT_MAX : static_cast<int>(grown);
-        auto* moved =
-            static_cast<Ref**>(std::realloc(slots, sizeof(Ref*) * static_cast<std::size_t>(newCapacity)));
-        if (!moved) {
-            return false;
-        }
-        slots = moved;
-        capacity = newCapacity;
+TArray::Store::~Store() {
+    std::free(slots);
+}
+
+void TArray::Store::swap(Store& other) {
+    std::swap(count, other.count);
+    std::swap(capacity, other.capacity);
+    std::swap(slots, other.slots);
+}
+
+bool TArray::Store::makeRoom(int extra) {
+    if (extra <= 0) {
         return true;
     }
-
-    bool append(Ref* object) {
-        if (!makeRoom(1)) {
-            return false;
-        }
-        object->retain();
-        slots[count++] = object;
+    if (count > INT_MAX - extra) {
+        return false;
+    }
+    int needed = count + extra;
+    if (needed <= capacity) {
         return true;
     }
-
-    // Takes the element out of its slot, keeping the order, and answers it still retained.
-    Ref* takeAt(int index) {
-        Ref* object = slots[index];
-        std::memmove(slots + index, slots + index + 1,
-                     sizeof(Ref*) * static_cast<std::size_t>(count - index - 1));
-        --count;
-        return object;
+    long long grown = capacity > 0 ? capacity : 1;
+    while (grown < needed) {
+        grown *= 2;
     }
+    int newCapacity = grown > INT_MAX ? INT_MAX : static_cast<int>(grown);
+    auto* moved =
+        static_cast<Ref**>(std::realloc(slots, sizeof(Ref*) * static_cast<std::size_t>(newCapacity)));
+    if (!moved) {
+        return false;
+    }
+    slots = moved;
+    capacity = newCapacity;
+    return true;
+}
 
-    int indexOf(const Ref* object) const {
-        for (int i = 0; i < count; ++i) {
-            if (slots[i] == object) {
-                return i;
-            }
+bool TArray::Store::append(Ref* object) {
+    if (!makeRoom(1)) {
+        return false;
+    }
+    object->retain();
+    slots[count++] = object;
+    return true;
+}
+
+Ref* TArray::Store::takeAt(int index) {
+    Ref* object = slots[index];
+    std::memmove(slots + index, slots + index + 1,
+                 sizeof(Ref*) * static_cast<std::size_t>(count - index - 1));
+    --count;
+    return object;
+}
+
+int TArray::Store::indexOf(const Ref* object) const {
+    for (int i = 0; i < count; ++i) {
+        if (slots[i] == object) {
+            return i;
         }
-        return -1;
     }
-};
+    return -1;
+}
 
 TArray::~TArray() {
     removeAllObjects();
-    delete _store;
 }
 
 template <typename Fill>
 void TArray::installStore(int initialCapacity, Fill fill) {
-    auto* fresh = new Store(initialCapacity);
-    fill(*fresh);
-    Store* old = _store;
-    _store = fresh;
-    if (old) {
-        // Released last to first after the new store holds its references, so an element held only
-        // by the old store and handed in again survives.
-        while (old->count > 0) {
-            Ref* object = old->slots[--old->count];
-            object->release();
-        }
-        delete old;
+    Store old(initialCapacity);
+    fill(old);
+    _store.swap(old);
+    _hasStore = true;
+    // Released last to first after the new store holds its references, so an element held only by the
+    // old store and handed in again survives.
+    while (old.count > 0) {
+        Ref* object = old.slots[--old.count];
+        object->release();
     }
 }
 
 int TArray::capacity() const {
-    return _store ? _store->capacity : 0;
+    return _store.capacity;
 }
 
 TArray* TArray::create() {
@@ -195,13 +191,13 @@ TArray* TArray::createWithContentsOfFileThreadSafe(const std::string& path) {
 }
 
 bool TArray::init() {
-    ENGINE_ASSERT(!_store, "Array cannot be re-initialized");
+    ENGINE_ASSERT(!_hasStore, "Array cannot be re-initialized");
     installStore(kDefaultCapacity, [](Store&) {});
     return true;
 }
 
 bool TArray::initWithObject(Ref* object) {
-    ENGINE_ASSERT(!_store, "Array cannot be re-initialized");
+    ENGINE_ASSERT(!_hasStore, "Array cannot be re-initialized");
     ENGINE_ASSERT(object != nullptr, "Argument must be non-nil");
     installStore(kDefaultCapacity, [object](Store& store) {
         if (object) {
@@ -212,7 +208,7 @@ bool TArray::initWithObject(Ref* object) {
 }
 
 bool TArray::initWithObjectList(std::initializer_list<Ref*> objects) {
-    ENGINE_ASSERT(!_store, "Array cannot be re-initialized");
+    ENGINE_ASSERT(!_hasStore, "Array cannot be re-initialized");
     if (objects.size() == 0 || *objects.begin() == nullptr) {
         return false;
     }
@@ -228,7 +224,7 @@ bool TArray::initWithObjectList(std::initializer_list<Ref*> objects) {
 }
 
 bool TArray::initWithCapacity(int capacity) {
-    ENGINE_ASSERT(!_store, "Array cannot be re-initialized");
+    ENGINE_ASSERT(!_hasStore, "Array cannot be re-initialized");
     if (capacity < 0) {
         ENGINE_ASSERT(false, "Invalid capacity");
         capacity = 0;
@@ -238,33 +234,28 @@ bool TArray::initWithCapacity(int capacity) {
 }
 
 bool TArray::initWithArray(const TArray* other) {
-    ENGINE_ASSERT(!_store, "Array cannot be re-initialized");
+    ENGINE_ASSERT(!_hasStore, "Array cannot be re-initialized");
     int otherCount = other ? other->count() : 0;
     installStore(otherCount, [other, otherCount](Store& store) {
         if (store.makeRoom(otherCount)) {
             for (int i = 0; i < otherCount; ++i) {
-                store.append(other->_store->slots[i]);
+                store.append(other->_store.slots[i]);
             }
         }
     });
     return true;
 }
 
-int TArray::count() const {
-    return _store ? _store->count : 0;
-}
-
-Ref* TArray::getObjectAtIndex(int index) const {
-    if (index < 0 || index >= count()) {
-        ENGINE_ASSERT(false, "index out of range in getObjectAtIndex()");
-        return nullptr;
-    }
-    return _store->slots[index];
+Ref* TArray::indexOutOfRange() {
+    // Reported under the name of the function that was misused.
+    engine::reportAssertFailure("index out of range in getObjectAtIndex()",
+                                engine::sourceNameOf(__FILE__).c_str(), "getObjectAtIndex", __LINE__);
+    return nullptr;
 }
 
 Ref* TArray::getLastObject() const {
     int n = count();
-    return n > 0 ? _store->slots[n - 1] : nullptr;
+    return n > 0 ? _store.slots[n - 1] : nullptr;
 }
 
 Ref* TArray::getRandomObject() const {
@@ -280,11 +271,11 @@ Ref* TArray::getRandomObject() const {
     if (index >= n) {
         index = n - 1;
     }
-    return _store->slots[index];
+    return _store.slots[index];
 }
 
 int TArray::getIndexOfObject(const Ref* object) const {
-    return _store ? _store->indexOf(object) : -1;
+    return _store.indexOf(object);
 }
 
 bool TArray::containsObject(const Ref* object) const {
@@ -300,7 +291,7 @@ bool TArray::isEqualToArray(const TArray* other) const {
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        if (_store->slots[i] != other->_store->slots[i]) {
+        if (_store.slots[i] != other->_store.slots[i]) {
             return false;
         }
     }
@@ -308,7 +299,7 @@ bool TArray::isEqualToArray(const TArray* other) const {
 }
 
 const char* TArray::additionFault(const void* argument) const {
-    if (!_store) {
+    if (!_hasStore) {
         return "Array not initialized";
     }
     return argument ? nullptr : "Argument must be non-nil";
@@ -322,9 +313,9 @@ const char* TArray::replacementFault(int index, const Ref* object) const {
 }
 
 Ref* TArray::exchangeSlot(int index, Ref* object) {
-    Ref* old = _store->slots[index];
+    Ref* old = _store.slots[index];
     object->retain();
-    _store->slots[index] = object;
+    _store.slots[index] = object;
     return old;
 }
 
@@ -333,7 +324,7 @@ void TArray::addObject(Ref* object) {
         ENGINE_ASSERT(false, fault);
         return;
     }
-    bool appended = _store->append(object);
+    bool appended = _store.append(object);
     ENGINE_ASSERT(appended, "Array cannot grow");
 }
 
@@ -344,12 +335,12 @@ void TArray::addObjectsFromArray(const TArray* other) {
     }
     // Read the count first: the other may be this array.
     int otherCount = other->count();
-    if (!_store->makeRoom(otherCount)) {
+    if (!_store.makeRoom(otherCount)) {
         ENGINE_ASSERT(false, "Array cannot grow");
         return;
     }
     for (int i = 0; i < otherCount; ++i) {
-        _store->append(other->_store->slots[i]);
+        _store.append(other->_store.slots[i]);
     }
 }
 
@@ -358,20 +349,20 @@ void TArray::insertObject(Ref* object, int index) {
         ENGINE_ASSERT(false, fault);
         return;
     }
-    if (index < 0 || index > _store->count) {
+    if (index < 0 || index > _store.count) {
         ENGINE_ASSERT(false, "Invalid index. Out of bounds");
         return;
     }
-    if (!_store->makeRoom(1)) {
+    if (!_store.makeRoom(1)) {
         ENGINE_ASSERT(false, "Array cannot grow");
         return;
     }
-    Ref** slots = _store->slots;
+    Ref** slots = _store.slots;
     std::memmove(slots + index + 1, slots + index,
-                 sizeof(Ref*) * static_cast<std::size_t>(_store->count - index));
+                 sizeof(Ref*) * static_cast<std::size_t>(_store.count - index));
     object->retain();
     slots[index] = object;
-    ++_store->count;
+    ++_store.count;
 }
 
 void TArray::setObject(Ref* object, int index) {
@@ -379,7 +370,7 @@ void TArray::setObject(Ref* object, int index) {
         ENGINE_ASSERT(false, fault);
         return;
     }
-    if (_store->slots[index] == object) {
+    if (_store.slots[index] == object) {
         return;
     }
     exchangeSlot(index, object)->release();
@@ -401,7 +392,7 @@ void TArray::removeLastObject(bool releaseObject) {
         ENGINE_ASSERT(false, "no objects added");
         return;
     }
-    Ref* object = _store->slots[--_store->count];
+    Ref* object = _store.slots[--_store.count];
     if (releaseObject) {
         object->release();
     }
@@ -419,14 +410,14 @@ void TArray::removeObjectAtIndex(int index, bool releaseObject) {
         ENGINE_ASSERT(false, "Invalid index");
         return;
     }
-    Ref* object = _store->takeAt(index);
+    Ref* object = _store.takeAt(index);
     if (releaseObject) {
         object->release();
     }
 }
 
 void TArray::removeObjectsInArray(const TArray* other) {
-    if (!other || !_store) {
+    if (!other || !_hasStore) {
         return;
     }
     // A snapshot, since the other may be this array and a release may change it.
@@ -443,11 +434,11 @@ void TArray::removeObjectsInArray(const TArray* other) {
 }
 
 void TArray::removeAllObjects() {
-    if (!_store) {
+    if (!_hasStore) {
         return;
     }
-    while (_store->count > 0) {
-        Ref* object = _store->slots[--_store->count];
+    while (_store.count > 0) {
+        Ref* object = _store.slots[--_store.count];
         object->release();
     }
 }
@@ -457,9 +448,9 @@ void TArray::fastRemoveObjectAtIndex(int index) {
         ENGINE_ASSERT(false, "Invalid index");
         return;
     }
-    Ref* object = _store->slots[index];
-    _store->slots[index] = _store->slots[_store->count - 1];
-    --_store->count;
+    Ref* object = _store.slots[index];
+    _store.slots[index] = _store.slots[_store.count - 1];
+    --_store.count;
     object->release();
 }
 
@@ -489,33 +480,33 @@ void TArray::swap(int first, int second) {
         ENGINE_ASSERT(false, "Invalid indices");
         return;
     }
-    Ref* held = _store->slots[first];
-    _store->slots[first] = _store->slots[second];
-    _store->slots[second] = held;
+    Ref* held = _store.slots[first];
+    _store.slots[first] = _store.slots[second];
+    _store.slots[second] = held;
 }
 
 void TArray::reverseObjects() {
     int n = count();
     for (int i = 0; i < n / 2; ++i) {
-        Ref* held = _store->slots[i];
-        _store->slots[i] = _store->slots[n - 1 - i];
-        _store->slots[n - 1 - i] = held;
+        Ref* held = _store.slots[i];
+        _store.slots[i] = _store.slots[n - 1 - i];
+        _store.slots[n - 1 - i] = held;
     }
 }
 
 void TArray::reduceMemoryFootprint() {
-    if (!_store) {
+    if (!_hasStore) {
         return;
     }
-    int target = _store->count > 0 ? _store->count : 1;
-    if (target == _store->capacity) {
+    int target = _store.count > 0 ? _store.count : 1;
+    if (target == _store.capacity) {
         return;
     }
     auto* moved =
-        static_cast<Ref**>(std::realloc(_store->slots, sizeof(Ref*) * static_cast<std::size_t>(target)));
+        static_cast<Ref**>(std::realloc(_store.slots, sizeof(Ref*) * static_cast<std::size_t>(target)));
     if (moved) {
-        _store->slots = moved;
-        _store->capacity = target;
+        _store.slots = moved;
+        _store.capacity = target;
     }
 }
 
@@ -529,7 +520,7 @@ TArray* TArray::clone() const {
     int n = count();
     copy->initWithCapacity(n > 0 ? n : 1);
     for (int i = 0; i < n; ++i) {
-        if (Ref* elementCopy = cloneElement(_store->slots[i])) {
+        if (Ref* elementCopy = cloneElement(_store.slots[i])) {
             copy->addObject(elementCopy);
         }
     }
@@ -544,14 +535,6 @@ Ref* TArray::cloneElement(const Ref* element) {
         return nullptr;
     }
     return dynamic_cast<Ref*>(clonable->clone());
-}
-
-Ref* const* TArray::begin() const {
-    return _store ? _store->slots : nullptr;
-}
-
-Ref* const* TArray::end() const {
-    return _store ? _store->slots + _store->count : nullptr;
 }
 
 } // namespace vexlo

@@ -52,8 +52,14 @@ public:
     // Shares the other's elements.
     bool initWithArray(const TArray* other);
 
-    int count() const;
-    engine::Ref* getObjectAtIndex(int index) const;
+    int count() const { return _store.count; }
+    // A bounds check and a load; the assertion of an index outside the array is out of line.
+    engine::Ref* getObjectAtIndex(int index) const {
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(_store.count)) {
+            return indexOutOfRange();
+        }
+        return _store.slots[index];
+    }
     engine::Ref* getLastObject() const;
     engine::Ref* getRandomObject() const;
     int getIndexOfObject(const engine::Ref* object) const;
@@ -93,11 +99,30 @@ public:
     static engine::Ref* cloneElement(const engine::Ref* element);
 
     // Range iteration over the elements in use; do not change the array while iterating.
-    engine::Ref* const* begin() const;
-    engine::Ref* const* end() const;
+    engine::Ref* const* begin() const { return _store.slots; }
+    engine::Ref* const* end() const { return _store.slots + _store.count; }
 
 private:
-    struct Store;
+    // The slots in use, and room for more. An array without a store (not initialised) has none of either.
+    struct Store {
+        int count = 0;
+        int capacity = 0;
+        engine::Ref** slots = nullptr;
+
+        Store() = default;
+        explicit Store(int initialCapacity);
+        ~Store();
+        Store(const Store&) = delete;
+        Store& operator=(const Store&) = delete;
+
+        void swap(Store& other);
+        // Doubles the capacity until `extra` more elements fit.
+        bool makeRoom(int extra);
+        bool append(engine::Ref* object);
+        // Takes the element out of its slot, keeping the order, and answers it still retained.
+        engine::Ref* takeAt(int index);
+        int indexOf(const engine::Ref* object) const;
+    };
     friend class TArrayTestAccess; // reads the capacity in tests
 
     static TArray* createWithObjectList(std::initializer_list<engine::Ref*> objects);
@@ -114,7 +139,11 @@ private:
     // Puts the object (retained) in the slot at a valid index; answers the element that was there.
     engine::Ref* exchangeSlot(int index, engine::Ref* object);
 
-    Store* _store = nullptr;
+    static engine::Ref* indexOutOfRange();
+
+    // Held in the array itself: one allocation fewer for every array.
+    Store _store;
+    bool _hasStore = false;
 };
 
 } // namespace vexlo

@@ -10,9 +10,41 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 
+#include <cstdint>
 #include <cstring>
 
+// The table's hash and bucket policy, chosen for speed; they change where entries sit in the buckets, never
+// the order in which the dictionary is walked (the order of insertion). uthash expands the macros here only.
+#undef HASH_FUNCTION
+#define HASH_FUNCTION(keyptr, keylen, hashv) ((hashv) = ::vexlo::dictionaryHash((keyptr), (keylen)))
+
 namespace vexlo {
+
+namespace {
+
+std::uint64_t mixBits(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    value ^= value >> 33;
+    return value;
+}
+
+// Integer keys (four bytes) get one multiply-and-shift mix, whose low bits (which choose the bucket)
+// depend on every key bit; other keys keep uthash's own hash.
+unsigned dictionaryHash(const void* key, unsigned length) {
+    if (length == sizeof(std::uint32_t)) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, key, sizeof word);
+        return static_cast<unsigned>(mixBits(word));
+    }
+    unsigned hash = 0;
+    HASH_JEN(key, length, hash);
+    return hash;
+}
+
+} // namespace
 
 using engine::Ref;
 using engine::Value;

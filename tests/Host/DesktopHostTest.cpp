@@ -21,6 +21,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -60,6 +64,35 @@ public:
     std::vector<engine::EventKeyboard::KeyCode> released;
     int backgrounded = 0;
 };
+
+// Runs the desktop program with the arguments; answers its exit status and its peak resident memory.
+struct ProgramRun {
+    int status = -1;
+    long peakKilobytes = 0;
+};
+
+ProgramRun runProgram(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    std::string program = TRESKO_PROGRAM;
+    argv.push_back(program.data());
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    ProgramRun run;
+    pid_t child = fork();
+    if (child == 0) {
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.peakKilobytes = usage.ru_maxrss;
+    }
+    return run;
+}
 
 class DesktopHostTest : public ::testing::Test {
 protected:
@@ -112,6 +145,26 @@ TEST_F(DesktopHostTest, TheShowcaseScreenshotIsAPictureOfTheWindow) {
         }
     }
     EXPECT_GT(colours.size(), 20u); // a scene, not a cleared window
+}
+
+// Offscreen nothing presents the frames: unless each one is finished, the software driver queues them and
+// memory grows with every frame. The game's own screen is drawn, since its changing texts are what the
+// queued frames hold on to.
+TEST_F(DesktopHostTest, OffscreenFramesKeepResidentMemoryFlat) {
+    REQUIRE_GL_CONTEXT();
+    auto framesRun = [this](int frames) {
+        std::string data = file("data-" + std::to_string(frames));
+        std::filesystem::remove_all(data);
+        return runProgram(
+            {"--data-dir", data, "--screenshot", file("shot.png"), "--frames", std::to_string(frames)});
+    };
+    ProgramRun first = framesRun(100);
+    ProgramRun all = framesRun(3000);
+    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(all.status, 0);
+    EXPECT_LE(all.peakKilobytes - first.peakKilobytes, 5 * 1024)
+        << "peak after 100 frames: " << first.peakKilobytes << " kB, after 3000: " << all.peakKilobytes
+        << " kB";
 }
 
 TEST_F(DesktopHostTest, ScriptedInputArrivesAsTouchZeroAndTheBackKey) {

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,62 @@ TEST(SaveTextUtilsTest, ReadsLeadingNumbersAndRefusesNumbersBeyond32Bits) {
     EXPECT_TRUE(SaveTextUtils::readIntValueForKey("n=", nullptr, 9, value));
     EXPECT_EQ(value, 9);
     engine::AutoreleasePool::getCurrent().drain();
+}
+
+// The pieces joined with "|", each in angle quotes so that empty pieces show.
+template <typename Split>
+std::string piecesOf(std::string_view text, Split split) {
+    std::string joined;
+    split(text, [&joined](std::string_view piece) {
+        joined += "<" + std::string(piece) + ">";
+        return true;
+    });
+    return joined;
+}
+
+TEST(SaveTextUtilsTest, SplitsAtCommasOutsideBracketsAndUnwrapsOnce) {
+    struct Case {
+        std::string_view text;
+        const char* blockPieces;
+        const char* plainPieces;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"a,b,", "<a><b>", "<a><b>"},
+        {",a,,b", "<><a><><b>", "<a><b>"},
+        {"(x,y),[p,{q,r}],z", "<(x,y)><[p,{q,r}]><z>", "<(x><y)><[p><{q><r}]><z>"},
+        {"a),b,(c", "<a),b,(c>", "<a)><b><(c>"}, // a closing bracket first never lets the count back to zero
+        {"<a,b>,c", "<<a,b>><c>", "<<a><b>><c>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            piecesOf(c.text, [](std::string_view t, auto v) { SaveTextUtils::forEachBlockPiece(t, v); }),
+            c.blockPieces)
+            << c.text;
+        EXPECT_EQ(
+            piecesOf(c.text, [](std::string_view t, auto v) { SaveTextUtils::forEachPlainPiece(t, v); }),
+            c.plainPieces)
+            << c.text;
+    }
+
+    int visited = 0;
+    SaveTextUtils::forEachBlockPiece("a,b,c", [&visited](std::string_view) { return ++visited < 2; });
+    EXPECT_EQ(visited, 2);
+
+    EXPECT_EQ(SaveTextUtils::unwrap("[[a]]", '[', ']'), "[a]");
+    EXPECT_EQ(SaveTextUtils::unwrap("[a", '[', ']'), "a");
+    EXPECT_EQ(SaveTextUtils::unwrap("a]", '[', ']'), "a");
+    EXPECT_EQ(SaveTextUtils::unwrap("[", '[', ']'), "");
+    EXPECT_EQ(SaveTextUtils::unwrap("x", 'x', 'x'), "");
+    EXPECT_EQ(SaveTextUtils::untilNul(std::string_view("ab\0cd", 5)), "ab");
+    EXPECT_EQ(SaveTextUtils::untilNul(""), "");
+
+    std::string written;
+    for (int32_t value : {0, -1, 2147483647, -2147483647 - 1}) {
+        SaveTextUtils::appendInt(written, value);
+        written += ',';
+    }
+    EXPECT_EQ(written, "0,-1,2147483647,-2147483648,");
 }
 
 } // namespace
