@@ -24,6 +24,7 @@
 #include "Support/ViewTestRig.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -40,6 +41,8 @@ public:
         return area;
     }
     int32_t getAreaType() const override { return _areaType; }
+    // Nothing can be dropped on a test area.
+    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override { return false; }
     // Piles read the type at their next relayout.
     void setAreaType(int32_t areaType) { _areaType = areaType; }
 
@@ -144,8 +147,11 @@ public:
     static constexpr float kTableauWidth = 10 * kCardWidth + 9 * kColumnGap;
     static constexpr float kTableauHeight = 1630.0f;
 
+    // `makePlayView` makes the play view once the theme and the layout record are set up: the game's, or a
+    // test's subclass of it.
     explicit TableTestRig(int32_t areaType = vexlo::AreaTypeTableau,
-                          const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight))
+                          const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight),
+                          const std::function<vexlo::GamePlayView*()>& makePlayView = vexlo::GamePlayView::create)
         : ViewTestRig(engine::Size(1080.0f, 1920.0f)) {
         dropThemeSingleton();
         dropSettingsSingleton();
@@ -156,7 +162,7 @@ public:
             vexlo::ThemeMgr::getInstance()->postInit();
         }
         vexlo::layoutForSize(engine::Size(1080.0f, 1920.0f), 5.0f, 1.0f, true);
-        _playView = vexlo::GamePlayView::create();
+        _playView = makePlayView();
         _playView->setContentSize(engine::Size(1080.0f, 1920.0f));
         scene()->addChild(_playView);
         _area = TestAreaView::create(areaType, areaSize);
