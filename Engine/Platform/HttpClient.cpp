@@ -129,6 +129,7 @@ void HttpClient::process(const Job& job) {
     options.post = request->getRequestType() == HttpRequest::Type::Post;
     options.body = request->getRequestData();
     options.headers = request->getHeaders();
+    options.maxBodyBytes = request->getMaxResponseBytes();
     options.connectTimeoutMs = static_cast<long>(job.connectTimeoutSeconds) * 1000;
     options.totalTimeoutMs = static_cast<long>(job.readTimeoutSeconds) * 1000;
     options.cancel = &_quit;

@@ -128,6 +128,11 @@ HttpTransfer::Result HttpTransfer::perform(const Options& options) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.body.data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+    } else if (!options.body.empty()) {
+        // curl sends a body only with a POST; the method line is put back to GET.
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
     } else {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }

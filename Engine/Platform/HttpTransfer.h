@@ -14,7 +14,7 @@ public:
     struct Options {
         std::string url;
         bool post = false;
-        std::vector<char> body;           // sent with a POST
+        std::vector<char> body;           // sent with a POST, and with a GET when not empty
         std::vector<std::string> headers; // lines such as "Accept: text/plain"
         long connectTimeoutMs = 30000;
         // The longest wait for the next bytes once connected (0: no limit).

@@ -1,5 +1,6 @@
 #include "Support/LocalHttpServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
@@ -66,7 +67,11 @@ LocalHttpServer::LocalHttpServer() {
 }
 
 LocalHttpServer::~LocalHttpServer() {
-    _stopping.store(true);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping.store(true);
+    }
+    _released.notify_all();
     // Closing the write end wakes every poll on the read end, for good.
     close(_wakeWrite);
     _acceptor.join();
@@ -80,12 +85,32 @@ LocalHttpServer::~LocalHttpServer() {
 void LocalHttpServer::answer(const std::string& path, int status, const std::string& body,
                              std::vector<std::string> extraHeaders) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _routes[path] = Route{false, status, body, std::move(extraHeaders)};
+    _routes[path] = Route{false, status, body, std::move(extraHeaders), false};
 }
 
 void LocalHttpServer::neverAnswer(const std::string& path) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _routes[path] = Route{true, 0, {}, {}};
+    _routes[path] = Route{true, 0, {}, {}, false};
+}
+
+void LocalHttpServer::holdAnswer(const std::string& path, int status, const std::string& body,
+                                 std::vector<std::string> extraHeaders) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _routes[path] = Route{false, status, body, std::move(extraHeaders), true};
+}
+
+void LocalHttpServer::release(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_holds[path].released;
+    }
+    _released.notify_all();
+}
+
+int LocalHttpServer::getHeldCount(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _holds.find(path);
+    return it == _holds.end() ? 0 : std::max(0, it->second.arrived - it->second.released);
 }
 
 std::string LocalHttpServer::urlFor(const std::string& path) const {
@@ -160,13 +185,23 @@ void LocalHttpServer::serve(int connection) {
     request.method = received.substr(0, firstSpace);
     request.path = received.substr(firstSpace + 1, secondSpace - firstSpace - 1);
     request.body = received.substr(headerEnd + 4, contentLength);
-    Route route{false, 404, "not found", {}};
+    Route route{false, 404, "not found", {}, false};
     {
-        std::lock_guard<std::mutex> lock(_mutex);
+        std::unique_lock<std::mutex> lock(_mutex);
         _requests.push_back(request);
         auto it = _routes.find(request.path);
         if (it != _routes.end()) {
             route = it->second;
+        }
+        if (route.held) {
+            Hold& hold = _holds[request.path];
+            const int ticket = hold.arrived++;
+            _released.wait(lock, [&] { return _stopping.load() || hold.released > ticket; });
+            if (_stopping.load()) {
+                lock.unlock();
+                close(connection);
+                return;
+            }
         }
     }
     if (route.silent) {

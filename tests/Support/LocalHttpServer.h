@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,6 +29,14 @@ public:
                 std::vector<std::string> extraHeaders = {});
     // Reads the request, then holds the connection open without a word until the server stops.
     void neverAnswer(const std::string& path);
+    // Like answer(), but each request on the path is recorded and then waits for a release(path): one
+    // release lets one request answer, the earliest first. A release made before a request arrives lets
+    // that request answer at once.
+    void holdAnswer(const std::string& path, int status, const std::string& body,
+                    std::vector<std::string> extraHeaders = {});
+    void release(const std::string& path);
+    // Requests on the path that have arrived and wait for their release.
+    int getHeldCount(const std::string& path) const;
 
     int getPort() const { return _port; }
     std::string urlFor(const std::string& path) const;
@@ -39,6 +48,12 @@ private:
         int status = 200;
         std::string body;
         std::vector<std::string> extraHeaders;
+        bool held = false;
+    };
+    // Tickets of the held requests of one path, in arrival order.
+    struct Hold {
+        int arrived = 0;
+        int released = 0;
     };
 
     void acceptLoop();
@@ -51,6 +66,8 @@ private:
     std::atomic<bool> _stopping{false};
     mutable std::mutex _mutex;
     std::map<std::string, Route> _routes;
+    std::map<std::string, Hold> _holds;
+    std::condition_variable _released;
     std::vector<Request> _requests;
     std::vector<std::thread> _connections;
     std::thread _acceptor;

@@ -143,4 +143,76 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreFetched) {
     EXPECT_EQ(deliveries[0].body, "");
 }
 
+TEST_F(HttpClientTest, AGetCarriesItsRequestDataAndEachRequestHasItsOwnAnswerCap) {
+    server.answer("/echo", 200, "0123456789");
+    const struct {
+        const char* tag;
+        const char* data;
+        std::size_t cap;
+        bool succeed;
+        const char* body;
+    } cases[] = {
+        {"with body", "size=large&id=7", HttpRequest::DEFAULT_MAX_RESPONSE_BYTES, true, "0123456789"},
+        {"plain", "", 10, true, "0123456789"},
+        {"capped", "", 9, false, ""},
+    };
+    for (const auto& c : cases) {
+        auto* request = new HttpRequest();
+        request->setUrl(server.urlFor("/echo"));
+        request->setTag(c.tag);
+        request->setRequestData(c.data, std::string(c.data).size());
+        request->setMaxResponseBytes(c.cap);
+        request->setResponseCallback([this](HttpClient*, HttpResponse* response) {
+            deliveries.push_back(Delivery{response->getHttpRequest()->getTag(), response->isSucceed(),
+                                          response->getResponseCode(), response->getResponseDataString(),
+                                          std::this_thread::get_id()});
+            if (!response->isSucceed()) {
+                EXPECT_EQ(response->getErrorBuffer(), "answer longer than 9 bytes");
+            }
+        });
+        HttpClient::getInstance()->send(request);
+        request->release();
+    }
+    runUntilDelivered(3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].tag);
+        EXPECT_EQ(deliveries[i].tag, cases[i].tag);
+        EXPECT_EQ(deliveries[i].succeed, cases[i].succeed);
+        EXPECT_EQ(deliveries[i].body, cases[i].body);
+    }
+    std::vector<testing_support::LocalHttpServer::Request> requests = server.getRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].body, "size=large&id=7");
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].body, "");
+}
+
+TEST_F(HttpClientTest, AHeldAnswerWaitsForItsRelease) {
+    server.holdAnswer("/held", 200, "late");
+    send(HttpRequest::Type::Get, "/held", "one", true);
+    send(HttpRequest::Type::Get, "/held", "two", true);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.getHeldCount("/held") < 2 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.getHeldCount("/held"), 2);
+    engine::Director::getInstance()->mainLoop(0.0f);
+    EXPECT_TRUE(deliveries.empty());
+
+    server.release("/held");
+    runUntilDelivered(1);
+    EXPECT_EQ(server.getHeldCount("/held"), 1);
+    server.release("/held");
+    runUntilDelivered(2);
+    EXPECT_EQ(deliveries[1].body, "late");
+    EXPECT_EQ(server.getHeldCount("/held"), 0);
+
+    // Released ahead: the next request answers at once.
+    server.release("/held");
+    send(HttpRequest::Type::Get, "/held", "three", true);
+    runUntilDelivered(3);
+    EXPECT_TRUE(deliveries[2].succeed);
+}
+
 } // namespace

@@ -1,0 +1,116 @@
+// The hint search on two tables: a fresh deal and a crowded late position (90 cards, 63 face up). "Full" is
+// the search the hint show makes (worthwhile hints of every column); "TenTaps" is the ten one-column
+// searches that a tap on each column's run makes (every hint of that column). The model path starts from
+// the game manager's tableau; the bare core starts from columns already laid out, so the ratio is the
+// adapter's share.
+#include "Classes/GameLayer/HintSearch.h"
+#include "Classes/GameLayer/HintTable.h"
+#include "Classes/GameModel/AreaCards.h"
+#include "Engine/Base/AutoreleasePool.h"
+#include "bench/Support/RatioReporter.h"
+#include "tests/Support/HintPositions.h"
+#include "tests/Support/TableauNotation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+using vexlo::AreaCards;
+using vexlo::HintRequest;
+using vexlo::HintSearch;
+
+// A position held for a whole benchmark, with its columns laid out once for the bare core.
+class Position {
+public:
+    explicit Position(const char* notation)
+        : _tableau(testing_support::tableauFromNotation(notation)),
+          _table(vexlo::HintTable::fromTableau(_tableau)) {
+        if (!_tableau) {
+            std::fprintf(stderr, "unreadable position: %s\n", notation);
+            return;
+        }
+        _tableau->retain();
+        engine::AutoreleasePool::getCurrent().drain();
+    }
+    ~Position() {
+        if (_tableau) {
+            _tableau->release();
+        }
+    }
+    Position(const Position&) = delete;
+    Position& operator=(const Position&) = delete;
+
+    const AreaCards* tableau() const { return _tableau; }
+    HintSearch core() const { return _table.makeSearch(); }
+
+private:
+    AreaCards* _tableau;
+    vexlo::HintTable _table;
+};
+
+const Position& position(int which) {
+    static const Position opening(testing_support::OpeningPosition);
+    static const Position crowded(testing_support::CrowdedPosition);
+    return which == 0 ? opening : crowded;
+}
+
+HintRequest tapOn(int column) {
+    HintRequest request;
+    request.all = true;
+    request.sourceColumn = column;
+    return request;
+}
+
+void BM_ModelFull(benchmark::State& state) {
+    const Position& table = position(static_cast<int>(state.range(0)));
+    const HintRequest request;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HintSearch::findHints(table.tableau(), nullptr, request));
+    }
+    state.counters["hints"] =
+        static_cast<double>(HintSearch::findHints(table.tableau(), nullptr, request).size());
+}
+
+void BM_ModelTenTaps(benchmark::State& state) {
+    const Position& table = position(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (int column = 0; column < HintSearch::MaxColumns; ++column) {
+            benchmark::DoNotOptimize(HintSearch::findHints(table.tableau(), nullptr, tapOn(column)));
+        }
+    }
+}
+
+void BM_CoreFull(benchmark::State& state) {
+    const Position& table = position(static_cast<int>(state.range(0)));
+    const HintRequest request;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table.core().findHints(request, nullptr));
+    }
+}
+
+void BM_CoreTenTaps(benchmark::State& state) {
+    const Position& table = position(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (int column = 0; column < HintSearch::MaxColumns; ++column) {
+            benchmark::DoNotOptimize(table.core().findHints(tapOn(column), nullptr));
+        }
+    }
+}
+
+// Argument 0 is the opening, 1 the crowded position.
+BENCHMARK(BM_ModelFull)->Arg(0)->Arg(1);
+BENCHMARK(BM_ModelTenTaps)->Arg(0)->Arg(1);
+BENCHMARK(BM_CoreFull)->Arg(0)->Arg(1);
+BENCHMARK(BM_CoreTenTaps)->Arg(0)->Arg(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench_support::runWithRatios(argc, argv, "model path / bare core",
+                                        {{"BM_ModelFull/0", "BM_CoreFull/0"},
+                                         {"BM_ModelFull/1", "BM_CoreFull/1"},
+                                         {"BM_ModelTenTaps/0", "BM_CoreTenTaps/0"},
+                                         {"BM_ModelTenTaps/1", "BM_CoreTenTaps/1"}});
+}
