@@ -87,10 +87,10 @@ inline CardSpec down(int rank, vexlo::_suit suit = vexlo::SuitSpades) {
     return CardSpec{rank, suit, false};
 }
 
-// A new model list of the cards, bottom first, numbered from 1.
-inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs) {
+// A new model list of the cards, bottom first, numbered from `firstId`.
+inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs, uint16_t firstId = 1) {
     vexlo::CardList* list = vexlo::CardList::create(true);
-    uint16_t id = 1;
+    uint16_t id = firstId;
     for (const CardSpec& spec : specs) {
         vexlo::Card* card = vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
         card->setFaceUp(spec.faceUp);
