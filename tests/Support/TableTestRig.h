@@ -16,6 +16,7 @@
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
 #include "Classes/GameModel/Settings.h"
+#include "Engine/Scene/UI/Layout.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Components/TButton.h"
 #include "Support/LogCapture.h"
