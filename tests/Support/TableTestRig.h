@@ -16,8 +16,11 @@
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
 #include "Classes/GameModel/Settings.h"
+#include "Engine/Platform/JavaClassRegistry.h"
 #include "Engine/Scene/UI/Layout.h"
+#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TSysUtils.h"
 #include "Quillkit/Components/TButton.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
@@ -153,7 +156,7 @@ public:
     explicit TableTestRig(int32_t areaType = vexlo::AreaTypeTableau,
                           const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight),
                           const std::function<vexlo::GamePlayView*()>& makePlayView = vexlo::GamePlayView::create)
-        : ViewTestRig(engine::Size(1080.0f, 1920.0f)) {
+        : ViewTestRig(kScreen) {
         dropThemeSingleton();
         dropSettingsSingleton();
         vexlo::Settings::initSharedInstance();
@@ -162,9 +165,11 @@ public:
             vexlo::ThemeMgr::initSharedInstance();
             vexlo::ThemeMgr::getInstance()->postInit();
         }
-        vexlo::layoutForSize(engine::Size(1080.0f, 1920.0f), 5.0f, 1.0f, true);
+        installScreen();
+        resetLayoutRecords();
+        vexlo::layoutForSize(kScreen, vexlo::TSysUtils::getRectSizeInInches(kScreen), 1.0f, true);
         _playView = makePlayView();
-        _playView->setContentSize(engine::Size(1080.0f, 1920.0f));
+        _playView->setContentSize(kScreen);
         scene()->addChild(_playView);
         _area = TestAreaView::create(areaType, areaSize);
         _area->setAnchorPoint(engine::Vec2::ZERO);
@@ -179,6 +184,15 @@ public:
         dropThemeSingleton();
         dropSettingsSingleton();
         engine::AutoreleasePool::getCurrent().drain();
+        resetLayoutRecords();
+        removeScreen();
+    }
+
+    // Both records back to their constructor values, the portrait one current, as before any layout.
+    static void resetLayoutRecords() {
+        vexlo::portraitLayoutSettings = vexlo::_main_layout_settings();
+        vexlo::landscapeLayoutSettings = vexlo::_main_layout_settings();
+        vexlo::currentLayoutSettings = &vexlo::portraitLayoutSettings;
     }
 
     // Every line the table writes while the rig lives (card views log their builds and deallocations).
@@ -228,6 +242,26 @@ public:
     }
 
 private:
+    static constexpr const char* kSystemUtil = "com/quillkit/util/SystemUtil";
+    static constexpr engine::Size kScreen = engine::Size(1080.0f, 1920.0f);
+
+    // The device answers through the bridge: a 1080 × 1920 screen of 5 inches.
+    static void installScreen() {
+        engine::JavaClassRegistry& registry = engine::JavaClassRegistry::getInstance();
+        registry.registerStaticMethod(kSystemUtil, "getScreenSize", "()[I", [](engine::JavaValues&) {
+            return engine::JavaValue::ofIntArray({int(kScreen.width), int(kScreen.height)});
+        });
+        registry.registerStaticMethod(kSystemUtil, "getScreenSizeInInches", "()D",
+                                      [](engine::JavaValues&) { return engine::JavaValue::ofDouble(5.0); });
+        LogCapture quiet;
+        vexlo::TNativeService::getInstance()->init();
+    }
+    static void removeScreen() {
+        engine::JavaClassRegistry::getInstance().removeClass(kSystemUtil);
+        LogCapture quiet;
+        vexlo::TNativeService::getInstance()->init();
+    }
+
     vexlo::GamePlayView* _playView = nullptr; // the scene holds it
     TestAreaView* _area = nullptr;            // the play view holds it
     TemporaryStore _store;

@@ -1,9 +1,12 @@
 #include "Classes/GameLayer/CardAreaView.h"
 
 #include "Classes/GameLayer/TableAuxAreaView.h"
+#include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/UI/Layout.h"
 #include "Support/FixedRandomSequence.h"
+#include "Support/HeadlessDirector.h"
+#include "Support/LogCapture.h"
 #include "Support/TableAreasRig.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +31,34 @@ using vexlo::TArray;
 using vexlo::UICard;
 using vexlo::UIPile;
 
-class CardAreaViewTest : public ::testing::Test {
+TEST(CardAreaViewTest, AnAreaOwnsItsPilesAndSaysGoodbye) {
+    testing_support::HeadlessDirector director;
+    testing_support::LogCapture log;
+    testing_support::TestAreaView* area =
+        testing_support::TestAreaView::create(vexlo::AreaTypeFoundation, engine::Size(100.0f, 50.0f));
+    area->retain();
+    EXPECT_EQ(area->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    ASSERT_NE(area->getUIPiles(), nullptr);
+    EXPECT_EQ(area->getUIPiles()->count(), 0);
+    EXPECT_EQ(area->getAreaType(), vexlo::AreaTypeFoundation);
+    vexlo::UIPile* pile =
+        area->addPile(vexlo::PileLayoutDirectionHorizontal, vexlo::PileLayoutAlignmentDefault);
+    EXPECT_EQ(area->getUIPiles()->getObjectAtIndex(0), pile);
+    EXPECT_EQ(pile->getAreaView(), area);
+    engine::AutoreleasePool::getCurrent().drain();
+    area->release();
+    EXPECT_TRUE(log.contains("CardAreaView are being deallocated..."));
+    EXPECT_TRUE(log.contains("UIPile is being deallocated..."));
+}
+
+class CardAreaViewTableTest : public ::testing::Test {
 protected:
     TableAreasRig _rig;
 
     vexlo::TableAuxAreaView* tableau() const { return _rig.tableau(); }
 };
 
-TEST_F(CardAreaViewTest, PilesAndCardsAreCountedAndFoundInListOrder) {
+TEST_F(CardAreaViewTableTest, PilesAndCardsAreCountedAndFoundInListOrder) {
     _rig.column(1)->setCards(cardList({down(9), down(4), up(6, SuitHearts)}, 10));
     _rig.column(4)->setCards(cardList({up(8, SuitClubs)}, 20));
     _rig.column(9)->setCards(cardList({down(2), up(3, SuitDiamonds), up(2, SuitDiamonds)}, 30));
@@ -75,7 +98,7 @@ TEST_F(CardAreaViewTest, PilesAndCardsAreCountedAndFoundInListOrder) {
     EXPECT_EQ(tableau()->getTopUICardsOfAllPiles()->count(), 0);
 }
 
-TEST_F(CardAreaViewTest, ARandomTopCardTakesTheDrawModuloTheirCountAndDrawsNothingForASingleOne) {
+TEST_F(CardAreaViewTableTest, ARandomTopCardTakesTheDrawModuloTheirCountAndDrawsNothingForASingleOne) {
     EXPECT_EQ(tableau()->getRandomTopUICard(), nullptr);
     _rig.column(2)->setCards(cardList({up(4, SuitClubs)}, 10));
     {
@@ -97,7 +120,7 @@ TEST_F(CardAreaViewTest, ARandomTopCardTakesTheDrawModuloTheirCountAndDrawsNothi
     }
 }
 
-TEST_F(CardAreaViewTest, TheRunUnderAFingerComesFromTheFirstPileThatHasOne) {
+TEST_F(CardAreaViewTableTest, TheRunUnderAFingerComesFromTheFirstPileThatHasOne) {
     _rig.column(3)->setCards(cardList({down(9), up(7, SuitSpades), up(6, SuitSpades)}, 10));
     UIPile* found = _rig.column(9);
     UICard* seven = _rig.column(3)->getUICardAt(1);
@@ -135,7 +158,7 @@ engine::Vec2 worldTopMiddle(const UIPile* pile) {
     return pile->convertToWorldSpace(engine::Vec2(pile->getContentSize().width / 2.0f, pile->getContentSize().height));
 }
 
-TEST_F(CardAreaViewTest, ADraggedRunDropsOnAPileUnderTheFingerOrOneItOverlapsWithinFourFifthsOfACard) {
+TEST_F(CardAreaViewTableTest, ADraggedRunDropsOnAPileUnderTheFingerOrOneItOverlapsWithinFourFifthsOfACard) {
     const float h = vexlo::currentLayoutSettings->cardSize.height;
     const float w = vexlo::currentLayoutSettings->cardSize.width;
     for (int i = 0; i < 10; ++i) {
@@ -200,7 +223,7 @@ TEST_F(CardAreaViewTest, ADraggedRunDropsOnAPileUnderTheFingerOrOneItOverlapsWit
     EXPECT_EQ(out, nullptr);
 }
 
-TEST_F(CardAreaViewTest, AnAreaWiderThanItsPilesTakesADropJustAboveAPile) {
+TEST_F(CardAreaViewTableTest, AnAreaWiderThanItsPilesTakesADropJustAboveAPile) {
     // The foundation's piles stand in the middle of its height: room above them lies inside the area.
     vexlo::FoundationAreaView* foundation = _rig.foundation();
     const float h = vexlo::currentLayoutSettings->cardSize.height;
@@ -250,7 +273,7 @@ std::string rebuilt(const TArray* cards, const std::vector<Sides>& before) {
     return result;
 }
 
-TEST_F(CardAreaViewTest, AFaceChangeRebuildsOnlyTheCourtCardsWhileBacksAndLayoutsReachEveryCard) {
+TEST_F(CardAreaViewTableTest, AFaceChangeRebuildsOnlyTheCourtCardsWhileBacksAndLayoutsReachEveryCard) {
     _rig.column(0)->setCards(cardList({up(10, SuitSpades), up(11, SuitHearts)}, 10));
     _rig.column(6)->setCards(cardList({up(12, SuitClubs), up(1, SuitDiamonds), up(13, SuitSpades)}, 20));
     TArray* cards = tableau()->getUICardsOfAllPiles();
@@ -271,7 +294,7 @@ TEST_F(CardAreaViewTest, AFaceChangeRebuildsOnlyTheCourtCardsWhileBacksAndLayout
     EXPECT_EQ(rebuilt(cards, before), "FB FB FB FB FB ");
 }
 
-TEST_F(CardAreaViewTest, EmptyPilesShowTheirHighlightAndHidingClearsEveryShownOne) {
+TEST_F(CardAreaViewTableTest, EmptyPilesShowTheirHighlightAndHidingClearsEveryShownOne) {
     _rig.column(1)->setCards(cardList({up(3, SuitSpades)}, 10));
     _rig.column(1)->showHighlight(true);
     tableau()->showHighlightEmptyPiles();
