@@ -29,8 +29,9 @@ UIPile* pileAt(const TArray* piles, int index) {
 template <typename Function>
 void forEachCard(const TArray* piles, Function function) {
     for (engine::Ref* pileObject : *piles) {
-        // A copy: a card's handler may rebuild what the pile holds.
-        TArray* cards = TArray::createWithArray(static_cast<UIPile*>(pileObject)->getUICards());
+        // A copy that shares the views: a card's handler may change what the pile holds.
+        TArray* cards = TArray::createWithCapacity(10);
+        cards->addObjectsFromArray(static_cast<UIPile*>(pileObject)->getUICards());
         for (engine::Ref* cardObject : *cards) {
             function(static_cast<UICard*>(cardObject));
         }

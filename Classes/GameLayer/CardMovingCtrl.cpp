@@ -24,9 +24,13 @@ UICard* cardAt(const TArray* cards, int index) {
     return static_cast<UICard*>(cards->getObjectAtIndex(index));
 }
 
-// A shallow copy, empty for no array.
+// The same views in a new array (empty for no array); a clone would copy them.
 TArray* copyOf(const TArray* cards) {
-    return cards ? TArray::createWithArray(cards) : TArray::create();
+    TArray* copy = TArray::createWithCapacity(cards ? cards->count() + 1 : 1);
+    if (cards) {
+        copy->addObjectsFromArray(cards);
+    }
+    return copy;
 }
 
 void playCardSound(void (AudioMgr::*effect)()) {
@@ -224,7 +228,7 @@ void CardMovingCtrl::completeMove() {
             clear();
         } else {
             // Holds the views between the two piles.
-            TArray* moving = TArray::createWithArray(cards);
+            TArray* moving = copyOf(cards);
             source->onCardsEndMove(moving, true);
             target->addUICards(moving);
             finishMove(move.get());

@@ -91,10 +91,10 @@ inline CardSpec down(int rank, vexlo::_suit suit = vexlo::SuitSpades) {
     return CardSpec{rank, suit, false};
 }
 
-// A new model list of the cards, bottom first, numbered from 1.
-inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs) {
+// A new model list of the cards, bottom first, numbered from `firstId`.
+inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs, uint16_t firstId = 1) {
     vexlo::CardList* list = vexlo::CardList::create(true);
-    uint16_t id = 1;
+    uint16_t id = firstId;
     for (const CardSpec& spec : specs) {
         vexlo::Card* card = vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
         card->setFaceUp(spec.faceUp);
@@ -170,6 +170,8 @@ public:
         vexlo::layoutForSize(kScreen, vexlo::TSysUtils::getRectSizeInInches(kScreen), 1.0f, true);
         _playView = makePlayView();
         _playView->setContentSize(kScreen);
+        // The play view is anchored at its centre: its box covers the screen.
+        _playView->setPosition(engine::Vec2(kScreen.width / 2.0f, kScreen.height / 2.0f));
         scene()->addChild(_playView);
         _area = TestAreaView::create(areaType, areaSize);
         _area->setAnchorPoint(engine::Vec2::ZERO);
