@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* CARD_FLIP_FILE = "FlipCard.wav";
 constexpr const char* CARD_MOVE_FILE = "MoveCard.mp3";
+constexpr const char* MOVE_NOT_AVAILABLE_FILE = "CantUseCard.wav";
+constexpr const char* AUTO_COMPLETE_START_FILE = "StartAutoComplete.wav";
 constexpr int NO_INSTANCE = -1;
 
 } // namespace
@@ -30,6 +32,8 @@ AudioMgr::~AudioMgr() {
 bool AudioMgr::init() {
     _cardFlipInstance = NO_INSTANCE;
     _cardMoveInstance = NO_INSTANCE;
+    _moveNotAvailableInstance = NO_INSTANCE;
+    _autoCompleteStartInstance = NO_INSTANCE;
     return TAudioMgr::init();
 }
 
@@ -62,6 +66,22 @@ void AudioMgr::playEffectCardMove() {
 
 void AudioMgr::stopEffectCardMove() {
     stop(_cardMoveInstance);
+}
+
+void AudioMgr::playEffectMoveNotAvailable() {
+    play(MOVE_NOT_AVAILABLE_FILE, _moveNotAvailableInstance);
+}
+
+void AudioMgr::stopEffectMoveNotAvailable() {
+    stop(_moveNotAvailableInstance);
+}
+
+void AudioMgr::playEffectAutoCompleteStart() {
+    play(AUTO_COMPLETE_START_FILE, _autoCompleteStartInstance);
+}
+
+void AudioMgr::stopEffectAutoCompleteStart() {
+    stop(_autoCompleteStartInstance);
 }
 
 } // namespace vexlo

@@ -20,6 +20,11 @@ public:
     virtual void stopEffectCardFlip();
     virtual void playEffectCardMove();
     virtual void stopEffectCardMove();
+    // The refusal of a run that has nowhere to go.
+    virtual void playEffectMoveNotAvailable();
+    virtual void stopEffectMoveNotAvailable();
+    virtual void playEffectAutoCompleteStart();
+    virtual void stopEffectAutoCompleteStart();
 
 protected:
     AudioMgr() = default;
@@ -31,6 +36,8 @@ private:
 
     int _cardFlipInstance = -1;
     int _cardMoveInstance = -1;
+    int _moveNotAvailableInstance = -1;
+    int _autoCompleteStartInstance = -1;
 };
 
 } // namespace vexlo
