@@ -1,10 +1,13 @@
 #include "Classes/GameLayer/GamePlayView.h"
 
+#include "Classes/CommonScene/AudioMgr.h"
 #include "Classes/CommonScene/MainLayoutSettings.h"
 #include "Classes/GameLayer/CardMoveData.h"
 #include "Classes/GameLayer/CardMovingCtrl.h"
 #include "Classes/GameLayer/FoundationAreaView.h"
 #include "Classes/GameLayer/GamePlayDelegate.h"
+#include "Classes/GameLayer/HintInfo.h"
+#include "Classes/GameLayer/HintTable.h"
 #include "Classes/GameLayer/StockAreaView.h"
 #include "Classes/GameLayer/TableAuxAreaView.h"
 #include "Classes/GameLayer/ThemeMgr.h"
@@ -12,13 +15,24 @@
 #include "Classes/GameLayer/UICardMoveInfo.h"
 #include "Classes/GameLayer/UIPile.h"
 #include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/Settings.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Render/RetainedPtr.h"
+#include "Engine/Scene/Events/Touch.h"
+#include "Engine/Scene/UI/Layout.h"
+#include "Quillkit/App/GoogleAnalyticsHelper.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Base/TSharedObject.h"
+#include "Quillkit/Components/Actions/TActionShake.h"
+#include "Quillkit/Components/TButton.h"
+#include "Quillkit/Components/TNodeUtils.h"
 #include "Quillkit/Input/TInputMgr.h"
+#include "Quillkit/Input/TSimpleGestureRecognizer.h"
+#include "Quillkit/Model/RenderingMetrics.h"
 
 #include <cfloat>
+#include <cmath>
 
 namespace vexlo {
 
@@ -390,8 +404,52 @@ void GamePlayView::relayToAreas(Relay relay) {
     }
 }
 
-TArray* GamePlayView::getAllHints(bool /*all*/, bool /*emptyTargets*/, UIPile* /*source*/) {
-    return TArray::create();
+TArray* GamePlayView::getAllHints(bool all, bool emptyTargets, UIPile* source) {
+    TArray* hints = TArray::create();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!tableau) {
+        return hints;
+    }
+    HintRequest request;
+    request.all = all;
+    request.emptyTargets = emptyTargets;
+    if (source) {
+        request.sourceColumn = tableau->indexOf(source);
+        if (request.sourceColumn < 0) {
+            return hints;
+        }
+    }
+    HintTable table;
+    for (engine::Ref* object : *tableau->getUIPiles()) {
+        table.addColumn();
+        for (engine::Ref* view : *static_cast<UIPile*>(object)->getUICards()) {
+            if (const Card* card = static_cast<UICard*>(view)->getCard()) {
+                table.addCard(card);
+            }
+        }
+    }
+    UICardMoveInfo* lastMove = _delegate ? _delegate->getLastMove() : nullptr;
+    const Card* lastMovedCard = HintTable::getLastMovedCard(lastMove ? lastMove->getCardMoveInfo() : nullptr);
+    for (const HintRecord& record : table.makeSearch().findHints(request, lastMovedCard)) {
+        UIPile* pile = tableau->getUIPile(record.sourceColumn);
+        HintInfo* hint = HintInfo::create();
+        if (!pile || !hint) {
+            continue;
+        }
+        TArray* targets = TArray::createWithCapacity(record.targetCount);
+        for (int32_t i = 0; i < record.targetCount; ++i) {
+            if (UIPile* target = tableau->getUIPile(record.targetColumns[i])) {
+                targets->addObject(target);
+            }
+        }
+        hint->setHintId(record.hintId);
+        hint->setHintRank(record.hintRank);
+        hint->setUICards(pile->getTopUICards(record.runLength, true));
+        hint->setSourcePile(pile);
+        hint->setTargetPiles(targets);
+        hints->addObject(hint);
+    }
+    return hints;
 }
 
 TArray* GamePlayView::getUICardsFor(CardList* cards) {
@@ -410,8 +468,594 @@ CardAreaView* GamePlayView::getCardAreaView(_area_type areaType) {
     return nullptr;
 }
 
-void GamePlayView::moveFullSuitToFoundation(CardAreaView* /*sourceArea*/, UIPile* /*sourcePile*/,
-                                            CardAreaView* /*targetArea*/, UIPile* /*targetPile*/,
-                                            int /*index*/) {}
+// Touches, taps and moves ---------------------------------------------------------------------------------
+
+namespace {
+
+TArray* runOf(CardMovingCtrl* ctrl) {
+    return ctrl ? ctrl->getMoveInfo()->getUICards() : nullptr;
+}
+
+bool hasCards(const TArray* cards) {
+    return cards && cards->count() > 0;
+}
+
+// A pile's box grown by the tap margin, half of it beyond each edge.
+bool pileTakesTap(const UIPile* pile, const engine::Vec2& worldPoint) {
+    const float margin = pile->getContentSize().width * GamePlayView::kTapMarginShare;
+    return TNodeUtils::nodeContainsPoint(pile, worldPoint, engine::Size(margin, margin));
+}
+
+// The point kSimulatedTapInset in from the left edge and down from the top edge of the node, in world space.
+engine::Vec2 simulatedTapPoint(const engine::Node* node) {
+    const float inset = GamePlayView::kSimulatedTapInset;
+    return node->convertToWorldSpace(engine::Vec2(inset, node->getContentSize().height - inset));
+}
+
+void playEffect(void (AudioMgr::*effect)()) {
+    if (AudioMgr* audio = AudioMgr::getInstance()) {
+        (audio->*effect)();
+    }
+}
+
+} // namespace
+
+void StartEffectMoveNotAvailable(UIPile* pile, TArray* cards) {
+    pile->stopAllActions();
+    pile->updatePileNoAnimated();
+    float strength = 0.0f;
+    if (hasCards(cards)) {
+        strength = GamePlayView::kShakeStrengthShare *
+                   static_cast<UICard*>(cards->getLastObject())->getContentSize().width;
+    }
+    for (engine::Ref* object : *cards) {
+        static_cast<UICard*>(object)->runAction(
+            TActionShake::create(GamePlayView::kShakeSeconds, engine::Vec2(strength, strength), true, 0));
+    }
+}
+
+bool GamePlayView::isShortTouchMove(const engine::Touch* touch) const {
+    const engine::Vec2 location = touch->getLocation();
+    const engine::Vec2 travel = location - touch->getStartLocation();
+    return std::fabs(travel.x) < kShortMoveDistance && std::fabs(travel.y) < kShortMoveDistance &&
+           location != touch->getStartLocation();
+}
+
+bool GamePlayView::onTouchBegan(engine::Touch* touch) {
+    if (isShowingHint() || !isUserActionAllowed()) {
+        return false;
+    }
+    if (isFirstUserAction()) {
+        if (!_delegate || !_delegate->onFirstUserAction()) {
+            return false;
+        }
+        setFirstUserAction(false);
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!ctrl || !tableau || ctrl->isBusy()) {
+        return false;
+    }
+    UIPile* pile = nullptr;
+    TArray* run = tableau->findOpenCardsAt(touch->getLocation(), &pile);
+    if (hasCards(run) && pile) {
+        ctrl->beginMove(CardMoveDrag, run, tableau, pile);
+    }
+    setLastTouch(touch);
+    return false;
+}
+
+bool GamePlayView::onTouchMoved(engine::Touch* touch) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (isShortTouchMove(touch) || !ctrl || !tableau || ctrl->getMoveId() != CardMoveDrag ||
+        !ctrl->isMoving()) {
+        return false;
+    }
+    ctrl->updateMove(touch->getDelta());
+
+    const engine::Vec2 location = touch->getLocation();
+    if (_dropPile && TNodeUtils::nodeContainsPoint(_dropPile, location)) {
+        return false;
+    }
+    UIPile* target = nullptr;
+    if (!tableau->canDropCards(runOf(ctrl), location, &target)) {
+        target = nullptr;
+    }
+    if (target != _dropPile) {
+        if (_dropPile) {
+            _dropPile->hideHighlight();
+        }
+        _dropPile = target;
+        if (_dropPile) {
+            _dropPile->showHighlight(true);
+        }
+    }
+    return false;
+}
+
+void GamePlayView::hideDropPile() {
+    if (_dropPile) {
+        _dropPile->hideHighlight();
+    }
+    _dropPile = nullptr;
+}
+
+bool GamePlayView::onTouchEnded(engine::Touch* touch) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!ctrl || !tableau) {
+        return false;
+    }
+    const engine::Vec2 start = touch->getStartLocation();
+    const engine::Vec2 end = touch->getLocation();
+    const bool dragging = ctrl->getMoveId() == CardMoveDrag;
+    if (!dragging && std::fabs(end.x - start.x) > kSwipeCardWidths * getCardPreferredSize().width) {
+        if (isShowingHint()) {
+            if (Settings::getInstance()->isGameUXManualHint()) {
+                showHintPoolByManual(end.x > start.x ? getCurrentHintIndex() - 1 : getCurrentHintIndex() + 1,
+                                     1);
+            } else {
+                stopShowingAllHintsImmediately();
+            }
+        } else if (isAllowUndo() && isUserActionAllowed() && isTapOnTableauxEmptyArea(start)) {
+            // An undo while a move still finishes (a card turning, a deal of ten settling) would take back
+            // the move before it has been recorded, so the swipe waits for user actions as Undo does.
+            GoogleAnalyticsHelper::getInstance()->sendEvent("Main Menu", "button", "Undo Swipe", 1);
+            undoLastMove();
+        }
+        return false;
+    }
+    setShortTouchMove(isShortTouchMove(touch));
+    if (!dragging || isShowingHint()) {
+        return false;
+    }
+    hideDropPile();
+
+    // Held for the whole drop: a restore that needs no animation replaces the move record at once.
+    engine::RetainedPtr<TArray> run(runOf(ctrl));
+    if (ctrl->isMoving()) {
+        UIPile* target = nullptr;
+        if (tableau->canDropCards(run.get(), end, &target) && target &&
+            target != ctrl->getMoveInfo()->getSourcePile()) {
+            ctrl->endMove(tableau, target);
+            return false;
+        }
+    }
+    ctrl->restoreMove();
+    const engine::Size rendering = getRenderingSize();
+    for (engine::Ref* object : *run.get()) {
+        static_cast<UICard*>(object)->setVisibleArea(
+            engine::Rect(0.0f, 0.0f, rendering.width, rendering.height));
+    }
+    return false;
+}
+
+bool GamePlayView::onTouchCancelled(engine::Touch* /*touch*/) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (ctrl && ctrl->getMoveId() == CardMoveDrag) {
+        hideDropPile();
+        ctrl->restoreMove();
+    }
+    return false;
+}
+
+bool GamePlayView::onGestureTap(TGestureTap* tap) {
+    setTapId(tap->getID());
+    if (!isUserActionAllowed()) {
+        return false;
+    }
+    const auto* recognizer =
+        dynamic_cast<TSimpleGestureRecognizer*>(TInputMgr::getInstance()->getGestureRecognizer());
+    if (!_answeringOwnTap && recognizer && recognizer->isFoundDoubleTap()) {
+        engine::log("Recognized double tap ID = %d", tap->getID());
+        return processUserDoubleTap(tap->getLocation());
+    }
+    if (tap->getNumClicks() == 1) {
+        engine::log("Recognized tap ID = %d", tap->getID());
+        return processUserTap(tap->getLocation());
+    }
+    return false;
+}
+
+bool GamePlayView::processUserTap(const engine::Vec2& worldPoint) {
+    if (isShowingHint()) {
+        return processHintTap(worldPoint);
+    }
+    setAllowShowingDialog(true);
+    const bool expandTappedPile = currentLayoutSettings->expandTappedPile;
+    if (expandTappedPile && _spreadPile) {
+        _spreadPile->setOpenCardsGap(_spreadPile->getOpenCardsGap() / 2);
+        _spreadPile = nullptr;
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!ctrl || !tableau || ctrl->isBusy()) {
+        return false;
+    }
+    if (tableau->containFullSuit()) {
+        startFullSuitRemoval();
+        return false;
+    }
+
+    bool moved = false;
+    UIPile* tappedPile = nullptr;
+    shakeOrMoveTappedRun(worldPoint, moved, tappedPile);
+    if (expandTappedPile && !moved && tappedPile) {
+        _spreadPile = tappedPile;
+        _spreadPile->setOpenCardsGap(_spreadPile->getOpenCardsGap() * 2);
+    }
+    if (ctrl->getMoveId() == CardMoveDrag) {
+        ctrl->reset();
+    }
+    if (isTapOnTableauxEmptyArea(worldPoint)) {
+        tableau->scrollPilesToBottom(kScrollToBottomSeconds);
+    }
+    return true;
+}
+
+void GamePlayView::shakeOrMoveTappedRun(const engine::Vec2& worldPoint, bool& moved, UIPile*& tappedPile) {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    TArray* run = tableau->findOpenCardsAt(worldPoint, &tappedPile);
+    if (hasCards(run) && tappedPile) {
+        if (UIPile* target = tableau->findBestPileForCards(run)) {
+            moveCardsInsideTableAux(tableau, tappedPile, tableau, target, run, 0, 0.0f, nullptr);
+            moved = true;
+        } else {
+            wiggleCards(tappedPile, run);
+        }
+        return;
+    }
+    UIPile* pile = nullptr;
+    TArray* continuous = tableau->findContinuosOpenCardsAt(worldPoint, &pile);
+    if (hasCards(continuous) && pile) {
+        wiggleCards(pile, continuous);
+    }
+}
+
+bool GamePlayView::processHintTap(const engine::Vec2& worldPoint) {
+    setAllowShowingDialog(false);
+    if (getGamePlayState() == GamePlayStateShowingStockHint) {
+        finishHintFromStockArea();
+        StockAreaView* stock = getStockAreaView();
+        for (engine::Ref* object : stock ? *stock->getUIPiles() : *TArray::create()) {
+            auto* pile = static_cast<UIPile*>(object);
+            if (pile->isActive() && pileTakesTap(pile, worldPoint)) {
+                setUserActionAllowed(false);
+                stock->deal10Cards(stock, 0);
+                break;
+            }
+        }
+        return true;
+    }
+
+    HintInfo* hint = getHintInfo(getCurrentHintIndex());
+    TArray* cards = hint ? hint->getUICards() : nullptr;
+    TArray* targets = hint ? hint->getTargetPiles() : nullptr;
+    if (!hasCards(cards) || !hint->getSourcePile() || !hasCards(targets)) {
+        return false;
+    }
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    UIPile* chosen = nullptr;
+    for (engine::Ref* object : *targets) {
+        if (pileTakesTap(static_cast<UIPile*>(object), worldPoint)) {
+            chosen = static_cast<UIPile*>(object);
+            break;
+        }
+    }
+    if (!chosen && targets->count() == 1) {
+        for (engine::Ref* object : *cards) {
+            if (TNodeUtils::nodeContainsPoint(static_cast<UICard*>(object), worldPoint)) {
+                chosen = static_cast<UIPile*>(targets->getObjectAtIndex(0));
+                break;
+            }
+        }
+    }
+    if (chosen) {
+        setUsedHint(true);
+        moveCardsInsideTableAux(tableau, hint->getSourcePile(), tableau, chosen, cards, 0, 0.0f, nullptr);
+        return true;
+    }
+    if (!isUsedHint()) {
+        stopShowingAllHintsImmediately();
+    }
+    return false;
+}
+
+bool GamePlayView::processUserDoubleTap(const engine::Vec2& worldPoint) {
+    if (isTapOnTableauxEmptyArea(worldPoint)) {
+        GoogleAnalyticsHelper::getInstance()->sendEvent("Main Menu", "double tap", "Hint", 1);
+        showHint();
+    }
+    return true;
+}
+
+bool GamePlayView::isTapOnTableauxArea(const engine::Vec2& worldPoint) const {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    return tableau && TNodeUtils::nodeContainsPoint(tableau, worldPoint);
+}
+
+bool GamePlayView::isTapOnTableauxPile(const engine::Vec2& worldPoint) const {
+    if (!isTapOnTableauxArea(worldPoint)) {
+        return false;
+    }
+    for (engine::Ref* object : *getTableAuxAreaView()->getUIPiles()) {
+        if (TNodeUtils::nodeContainsPoint(static_cast<UIPile*>(object), worldPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GamePlayView::isTapOnTableauxUpdownButton(const engine::Vec2& worldPoint) const {
+    if (!isTapOnTableauxArea(worldPoint)) {
+        return false;
+    }
+    for (engine::Ref* object : *getTableAuxAreaView()->getUIPiles()) {
+        auto* pile = static_cast<UIPile*>(object);
+        TButton* button = pile->getNavButton();
+        if (pile->isInScrollingMode() && button && TNodeUtils::nodeContainsPoint(button, worldPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GamePlayView::isTapOnButtonBar(const engine::Vec2& /*worldPoint*/) const {
+    return false;
+}
+
+bool GamePlayView::isTapOnTableauxEmptyArea(const engine::Vec2& worldPoint) const {
+    return isTapOnTableauxArea(worldPoint) && !isTapOnTableauxPile(worldPoint) &&
+           !isTapOnTableauxUpdownButton(worldPoint) && !isTapOnButtonBar(worldPoint);
+}
+
+engine::Vec2 GamePlayView::destinationOnPile(UIPile* pile, UICard* card, bool scrolled) const {
+    engine::Vec2 destination =
+        pile->getInnerContainer()->convertToWorldSpace(pile->calculatePositionForNewCard(card));
+    if (scrolled && pile->isInScrollingMode()) {
+        destination.y += pile->getInnerContainerSize().height - pile->getContentSize().height;
+    }
+    return destination;
+}
+
+void GamePlayView::moveCardsInsideTableAux(CardAreaView* sourceArea, UIPile* sourcePile,
+                                           CardAreaView* targetArea, UIPile* targetPile, TArray* cards,
+                                           int /*unused*/, float durationSeconds,
+                                           const UICard::CompletionCallback& /*completion*/) {
+    if (isShowingHint()) {
+        hideDimmedLayer(0, 0.0f, nullptr);
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl || !targetPile || !ctrl->beginMove(CardMoveTap, cards, sourceArea, sourcePile)) {
+        return;
+    }
+    const engine::Vec2 destination =
+        destinationOnPile(targetPile, static_cast<UICard*>(cards->getObjectAtIndex(0)), true);
+    ctrl->setMovingDuration(durationSeconds);
+    ctrl->setFlippingDuration(kTurnSeconds);
+    TSharedObject<GamePlayView> view(this);
+    TSharedObject<CardAreaView> area(targetArea);
+    TSharedObject<UIPile> pile(targetPile);
+    ctrl->simulateMove(destination, [view, area, pile](engine::Node*, engine::Ref*) {
+        if (view->isShowingHint()) {
+            view->onFinishShowingAllHints(false);
+        }
+        view->getCardMovingCtrl()->endMove(area.get(), pile.get());
+    });
+}
+
+void GamePlayView::startFullSuitRemoval() {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    FoundationAreaView* foundation = getFoundationAreaView();
+    UIPile* pile = tableau ? tableau->getPileWithFullSuit() : nullptr;
+    if (!pile || !foundation) {
+        return;
+    }
+    TArray* run = pile->getFullSuit();
+    moveFullSuitToFoundation(tableau, pile, foundation, foundation->findBestPileForCards(run), 0);
+}
+
+void GamePlayView::moveFullSuitToFoundation(CardAreaView* sourceArea, UIPile* sourcePile,
+                                            CardAreaView* targetArea, UIPile* targetPile, int index) {
+    if (index > kFullSuitLastIndex) {
+        startFullSuitRemoval();
+        return;
+    }
+    if (!targetPile) {
+        // Searching again would find no pile either, and loop for ever.
+        engine::log("moveFullSuitToFoundation - no foundation pile takes the completed run; it stays on the "
+                    "tableau.");
+        return;
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TArray* card = sourcePile ? sourcePile->getTopUICards(1, false) : nullptr;
+    if (!ctrl || !hasCards(card) || !ctrl->beginMove(CardMoveFullSuit, card, sourceArea, sourcePile)) {
+        return;
+    }
+    const engine::Vec2 destination =
+        destinationOnPile(targetPile, static_cast<UICard*>(card->getObjectAtIndex(0)), false);
+    ctrl->setMovingDuration(kFullSuitCardSeconds);
+    ctrl->setFlippingDuration(kTurnSeconds);
+    TSharedObject<GamePlayView> view(this);
+    TSharedObject<CardAreaView> from(sourceArea);
+    TSharedObject<UIPile> fromPile(sourcePile);
+    TSharedObject<CardAreaView> to(targetArea);
+    TSharedObject<UIPile> toPile(targetPile);
+    const int dealNumber = getDealNumber();
+    ctrl->simulateMove(
+        destination, [view, from, fromPile, to, toPile, index, dealNumber](engine::Node*, engine::Ref*) {
+            view->getCardMovingCtrl()->endMove(to.get(), toPile.get());
+            if (view->getDealNumber() == dealNumber) {
+                view->moveFullSuitToFoundation(from.get(), fromPile.get(), to.get(), toPile.get(), index + 1);
+            }
+        });
+}
+
+void GamePlayView::wiggleCards(UIPile* pile, TArray* cards) {
+    if (!pile || !cards) {
+        return;
+    }
+    StartEffectMoveNotAvailable(pile, cards);
+    playEffect(&AudioMgr::playEffectMoveNotAvailable);
+}
+
+void GamePlayView::retrySimulatedTap(const std::function<void(GamePlayView*)>& again) {
+    TSharedObject<GamePlayView> view(this);
+    const int dealNumber = getDealNumber();
+    TScheduler::scheduleFunction(
+        [view, dealNumber, again](float) {
+            if (view->isRunning() && view->getDealNumber() == dealNumber) {
+                again(view.get());
+            }
+        },
+        kSimulatedTapRetrySeconds);
+}
+
+void GamePlayView::simulateUserTap(UICard* card) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!card || !ctrl) {
+        return;
+    }
+    if (ctrl->isBusy()) {
+        TSharedObject<UICard> held(card);
+        retrySimulatedTap([held](GamePlayView* view) { view->simulateUserTap(held.get()); });
+        return;
+    }
+    simulateUserTap(simulatedTapPoint(card));
+}
+
+void GamePlayView::simulateUserTap(UIPile* pile) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!pile || !ctrl) {
+        return;
+    }
+    if (ctrl->isBusy()) {
+        TSharedObject<UIPile> held(pile);
+        retrySimulatedTap([held](GamePlayView* view) { view->simulateUserTap(held.get()); });
+        return;
+    }
+    simulateUserTap(simulatedTapPoint(pile));
+}
+
+void GamePlayView::simulateUserTap(const engine::Vec2& worldPoint) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl) {
+        return;
+    }
+    if (ctrl->isBusy()) {
+        retrySimulatedTap([worldPoint](GamePlayView* view) { view->simulateUserTap(worldPoint); });
+        return;
+    }
+    TSharedObject<GamePlayView> protector(this);
+    const bool outer = _answeringOwnTap;
+    _answeringOwnTap = true;
+    TInputMgr::getInstance()->simulateUserTap(worldPoint, 1, -1);
+    _answeringOwnTap = outer;
+}
+
+void GamePlayView::discardCardMovement() {
+    if (CardMovingCtrl* ctrl = getCardMovingCtrl()) {
+        ctrl->reset();
+    }
+}
+
+HintInfo* GamePlayView::getHintInfo(int index) const {
+    TArray* hints = getHintInfos();
+    if (!hints || index < 0 || index >= static_cast<int>(hints->count())) {
+        return nullptr;
+    }
+    return static_cast<HintInfo*>(hints->getObjectAtIndex(index));
+}
+
+UICardMoveInfo* GamePlayView::findMoveFor(CardAreaView* area, UIPile* pile, TArray* targetAreas,
+                                          bool topCardOnly) {
+    if (!area || !pile || !targetAreas) {
+        return nullptr;
+    }
+    const int longest = topCardOnly ? 1 : pile->getNumOpenCards();
+    for (int i = 1; i <= longest; ++i) {
+        TArray* cards = pile->getTopUICards(i, true);
+        if (!hasCards(cards)) {
+            continue;
+        }
+        for (engine::Ref* object : *targetAreas) {
+            auto* targetArea = static_cast<CardAreaView*>(object);
+            UIPile* target = targetArea->findBestPileForCards(cards);
+            if (!target) {
+                continue;
+            }
+            UICardMoveInfo* move = UICardMoveInfo::create();
+            move->setUICards(cards);
+            move->setSource(area, pile);
+            move->setTarget(targetArea, target);
+            if (isMoveGood(move)) {
+                return move;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool GamePlayView::canDoAutoComplete() const {
+    StockAreaView* stock = getStockAreaView();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    return stock && tableau && stock->isEmpty() && tableau->getNumCloseCards() == 0;
+}
+
+void GamePlayView::autoComplete() {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl || ctrl->isBusy() || !canDoAutoComplete()) {
+        return;
+    }
+    playEffect(&AudioMgr::playEffectAutoCompleteStart);
+    TArray* foundation = TArray::create();
+    foundation->addObject(getFoundationAreaView());
+    for (CardAreaView* area : {static_cast<CardAreaView*>(getTableAuxAreaView()),
+                               static_cast<CardAreaView*>(getStockAreaView())}) {
+        for (engine::Ref* object : *area->getUIPiles()) {
+            auto* pile = static_cast<UIPile*>(object);
+            UICardMoveInfo* move = findMoveFor(area, pile, foundation, true);
+            if (!move) {
+                continue;
+            }
+            if (!ctrl->beginMove(CardMoveAutoComplete, move->getUICards(), area, pile)) {
+                return;
+            }
+            UIPile* target = move->getTargetPile();
+            const engine::Vec2 destination = destinationOnPile(
+                target, static_cast<UICard*>(move->getUICards()->getObjectAtIndex(0)), false);
+            ctrl->setMovingDuration(kAutoCompleteCardSeconds);
+            ctrl->setFlippingDuration(kTurnSeconds);
+            TSharedObject<GamePlayView> view(this);
+            TSharedObject<UICardMoveInfo> held(move);
+            ctrl->simulateMove(destination, [view, held](engine::Node*, engine::Ref*) {
+                view->getCardMovingCtrl()->endMove(held->getTargetArea(), held->getTargetPile());
+                view->autoComplete();
+            });
+            return;
+        }
+    }
+}
+
+bool GamePlayView::isMoveGood(UICardMoveInfo* move) {
+    if (!move || !move->getSourcePile() || !move->getTargetPile()) {
+        return false;
+    }
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (move->getSourceArea() != tableau || move->getTargetArea() != tableau) {
+        return true;
+    }
+    HintTable table;
+    for (UIPile* pile : {move->getSourcePile(), move->getTargetPile()}) {
+        table.addColumn();
+        for (engine::Ref* object : *pile->getUICards()) {
+            table.addCard(static_cast<UICard*>(object)->getCard());
+        }
+    }
+    TArray* cards = move->getUICards();
+    return vexlo::isMoveGood(table.getColumn(0), table.getColumn(1),
+                             cards ? static_cast<int32_t>(cards->count()) : 0);
+}
 
 } // namespace vexlo
