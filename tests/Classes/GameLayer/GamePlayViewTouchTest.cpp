@@ -776,4 +776,39 @@ TEST_F(GamePlayViewTouchTest, AScriptedMatchDragsTapsCompletesASuitShakesAndUndo
     EXPECT_EQ(events(), std::vector<std::string>{"Main Menu/button/Undo Swipe/1"});
 }
 
+TEST_F(GamePlayViewTouchTest, AutomaticCompletionCalledDirectlySendsTopCardsToTheFoundationOneAtATime) {
+    std::vector<std::vector<CardSpec>> columns(10, std::vector<CardSpec>{up(13, SuitClubs)});
+    columns[0] = {up(9, SuitClubs), up(6, SuitHearts), up(5, SuitHearts)};
+    columns[1] = {up(7, SuitSpades)};
+    deal(columns);
+    TArray* tableauOnly = TArray::create(tableau());
+    vexlo::UICardMoveInfo* move = _view->findMoveFor(tableau(), column(0), tableauOnly, false);
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(describe(move->getUICards()), "6H 5H");
+    EXPECT_EQ(move->getTargetPile(), column(1));
+    EXPECT_EQ(_view->findMoveFor(tableau(), column(0), tableauOnly, true), nullptr)
+        << "the 5H alone goes nowhere";
+    EXPECT_TRUE(_view->canDoAutoPlay());
+
+    columns.assign(10, {});
+    columns[0] = {down(2), up(5, SuitSpades)};
+    columns[1] = {up(9, SuitHearts)};
+    deal(columns);
+    EXPECT_FALSE(_view->canDoAutoComplete()) << "a face-down card";
+    _view->autoComplete();
+    EXPECT_TRUE(_delegate.calls.empty());
+
+    columns[0] = {up(5, SuitSpades)};
+    deal(columns);
+    ASSERT_TRUE(_view->canDoAutoComplete());
+    _view->autoComplete();
+    EXPECT_EQ(_delegate.calls, std::vector<std::string>{"WillMove 5"});
+    _view->autoComplete();
+    EXPECT_EQ(_delegate.calls.size(), 1u) << "busy";
+    settle();
+    EXPECT_EQ(_delegate.moved(), (std::vector<std::string>{"Moved 5 5S to 21", "Moved 5 9H to 22"}));
+    EXPECT_TRUE(tableau()->isEmpty());
+    EXPECT_EQ(soundsOf("StartAutoComplete.wav"), 3);
+}
+
 } // namespace
