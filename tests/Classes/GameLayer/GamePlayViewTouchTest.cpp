@@ -811,4 +811,35 @@ TEST_F(GamePlayViewTouchTest, AutomaticCompletionCalledDirectlySendsTopCardsToTh
     EXPECT_EQ(soundsOf("StartAutoComplete.wav"), 3);
 }
 
+TEST_F(GamePlayViewTouchTest,
+       ATapOnAnEmptySpotScrollsATallColumnToItsBottomAndASwipeFromItsArrowUndoesNothing) {
+    std::vector<std::vector<CardSpec>> columns(10, std::vector<CardSpec>{up(13, SuitClubs)});
+    columns[0].clear();
+    for (int i = 0; i < 36; ++i) {
+        columns[0].push_back(up(13 - i % 13, i % 2 == 0 ? SuitSpades : SuitHearts));
+    }
+    deal(columns);
+    UIPile* tall = column(0);
+    ASSERT_TRUE(tall->isInScrollingMode());
+    tall->jumpToBottom();
+    const Vec2 bottom = tall->getInnerContainerPosition();
+    tall->jumpToTop();
+    ASSERT_NE(tall->getInnerContainerPosition(), bottom);
+
+    tap(emptySpot());
+    _rig.step(0.25f);
+    EXPECT_NE(tall->getInnerContainerPosition(), bottom) << "still on its way";
+    _rig.step(0.3f);
+    EXPECT_EQ(tall->getInnerContainerPosition(), bottom);
+    EXPECT_TRUE(_delegate.calls.empty());
+
+    vexlo::TButton* arrow = tall->getNavButton();
+    ASSERT_NE(arrow, nullptr);
+    const Vec2 onArrow = arrow->convertToWorldSpace(
+        Vec2(arrow->getContentSize().width / 2.0f, arrow->getContentSize().height / 2.0f));
+    ASSERT_TRUE(_view->isTapOnTableauxUpdownButton(onArrow));
+    swipe(onArrow, 2.0f * _cardWidth + 30.0f);
+    EXPECT_TRUE(_view->noted("undoLastMove").empty());
+}
+
 } // namespace
