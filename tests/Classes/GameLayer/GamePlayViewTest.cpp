@@ -4,6 +4,7 @@
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
+#include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Sprite.h"
@@ -133,6 +134,19 @@ TEST_F(GamePlayViewTest, BuildsItsTableAndFollowsTheStage) {
         rig().tableau()->getUIPile(7)->setCards(moves.tableau);
         EXPECT_EQ(view->hasMoreMoves(), moves.more) << moves.name;
     }
+}
+
+TEST_F(GamePlayViewTest, APlayViewOutlivingTheThemesLeavesQuietly) {
+    // As a deferred deal step holding it may let it go at teardown.
+    GamePlayView* view = GamePlayView::create();
+    view->retain();
+    testing_support::dropThemeSingleton();
+    rig().log().clear();
+    view->release();
+    engine::AutoreleasePool::getCurrent().drain();
+    EXPECT_EQ(vexlo::TThemeMgr::getExistingInstance(), nullptr);
+    EXPECT_EQ(rig().log().count("Assert failed"), 0) << rig().log().joined();
+    EXPECT_TRUE(rig().log().contains("GamePlayView is being deallocated..."));
 }
 
 TEST_F(GamePlayViewTest, PlacesTheAreasForEachScreenAndHand) {
