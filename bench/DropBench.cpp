@@ -39,9 +39,9 @@ vexlo::CardList* column(int closed, int open, int topRank, int& id) {
     for (int i = 0; i < closed + open; ++i) {
         const bool faceUp = i >= closed;
         const int rank = faceUp ? topRank - (i - closed) : 13 - i % 13;
-        auto* card = vexlo::Card::create(static_cast<vexlo::_rank>(std::max(rank, 1)),
-                                         faceUp ? vexlo::SuitHearts : vexlo::SuitSpades,
-                                         static_cast<uint16_t>(id++));
+        auto* card =
+            vexlo::Card::create(static_cast<vexlo::_rank>(std::max(rank, 1)),
+                                faceUp ? vexlo::SuitHearts : vexlo::SuitSpades, static_cast<uint16_t>(id++));
         card->setFaceUp(faceUp);
         list->add(card);
     }
@@ -57,7 +57,8 @@ Table buildTable() {
     scene->addChild(playView);
     Table table;
     table.tableau = vexlo::TableAuxAreaView::create();
-    table.tableau->setContentSize(engine::Size(SCREEN.width, SCREEN.height - layout.cardSize.height - layout.tableauGap));
+    table.tableau->setContentSize(
+        engine::Size(SCREEN.width, SCREEN.height - layout.cardSize.height - layout.tableauGap));
     table.tableau->setAnchorPoint(engine::Vec2::ZERO);
     playView->addChild(table.tableau);
     table.tableau->layout();
@@ -74,7 +75,8 @@ Table buildTable() {
     table.run->retain(); // for the whole run
     vexlo::UIPile* last = table.tableau->getUIPile(9);
     vexlo::UICard* target = last->getTopUICard(false);
-    table.overLastColumn = target->convertToWorldSpace(engine::Vec2(target->getContentSize().width / 2.0f, 10.0f));
+    table.overLastColumn =
+        target->convertToWorldSpace(engine::Vec2(target->getContentSize().width / 2.0f, 10.0f));
     table.overNothing = table.overLastColumn + engine::Vec2(0.0f, -4.0f * layout.cardSize.height);
 
     engine::Director* director = engine::Director::getInstance();
@@ -101,7 +103,8 @@ void measureDrop(benchmark::State& state, const engine::Vec2& finger, bool accep
     }
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     engine::AutoreleasePool::getCurrent().drain();
-    const double seconds = elapsed.count() / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const double seconds =
+        elapsed.count() / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["drop_search_us"] = seconds * 1e6;
     state.counters["budget_percent"] = seconds / FRAME_BUDGET_SECONDS * 100.0;
     state.counters["answer_as_expected"] = answer == accepted ? 1.0 : 0.0;

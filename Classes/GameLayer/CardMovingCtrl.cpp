@@ -159,7 +159,8 @@ void CardMovingCtrl::updateMove(const engine::Vec2& delta) {
     }
 }
 
-void CardMovingCtrl::simulateMove(const engine::Vec2& destination, const UICard::CompletionCallback& completion) {
+void CardMovingCtrl::simulateMove(const engine::Vec2& destination,
+                                  const UICard::CompletionCallback& completion) {
     if (!_moving) {
         return;
     }
@@ -178,7 +179,8 @@ void CardMovingCtrl::simulateMove(const engine::Vec2& destination, const UICard:
 
     engine::Vec2 offset = engine::Vec2::ZERO;
     if (cards->count() > 0) {
-        offset = source->getInnerContainer()->convertToNodeSpace(destination) - cardAt(cards, 0)->getPosition();
+        offset =
+            source->getInnerContainer()->convertToNodeSpace(destination) - cardAt(cards, 0)->getPosition();
     }
 
     const int count = cards->count();
@@ -261,7 +263,8 @@ void CardMovingCtrl::finishMove(UICardMoveInfo* move) {
                           [finished, playView](engine::Node*, engine::Ref*) {
                               GamePlayDelegate* owner = playView->getDelegate();
                               if (owner) {
-                                  owner->onCardsFaceToggled(finished->getUICardsOpenAfterMove(), finished.get());
+                                  owner->onCardsFaceToggled(finished->getUICardsOpenAfterMove(),
+                                                            finished.get());
                               }
                               playView->setUserActionAllowed(true);
                               if (owner) {
@@ -328,7 +331,8 @@ void CardMovingCtrl::restoreMove() {
         }
         UICard* card = cardAt(cards, i);
         card->stopAllActions();
-        card->moveBy(_card_move_data(_movingDuration, offset), first ? completion : UICard::CompletionCallback());
+        card->moveBy(_card_move_data(_movingDuration, offset),
+                     first ? completion : UICard::CompletionCallback());
         first = false;
     }
 }

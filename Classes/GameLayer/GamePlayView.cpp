@@ -77,7 +77,8 @@ GamePlayView* GamePlayView::create() {
 
 GamePlayView::~GamePlayView() {
     engine::log("GamePlayView is being deallocated...");
-    if (ThemeMgr* themes = ThemeMgr::getInstance()) {
+    // A deferred deal step may let the play view go after the theme singleton has gone.
+    if (auto* themes = dynamic_cast<ThemeMgr*>(TThemeMgr::getExistingInstance())) {
         themes->removeStyleChangeListener(this);
     }
     _delegate = nullptr;

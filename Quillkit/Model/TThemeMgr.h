@@ -24,6 +24,8 @@ public:
     static void initSharedInstance();
     // The singleton, made through initSharedInstance() when there is none yet.
     static TThemeMgr* getInstance();
+    // The singleton when there is one, without making it: for listeners that leave during teardown.
+    static TThemeMgr* getExistingInstance() { return s_instance; }
 
     virtual bool init() { return true; }
     // Once after the resources are preloaded, then setupForNewStart.

@@ -28,8 +28,8 @@
 namespace testing_support {
 
 // Owns the stock (6 piles), foundation (8) and tableau (10) models and writes every call into `calls`:
-// "getStockCards", ..., "WillMove 1 9" (kind, stock card count after the move's source pile),
-// "Moved 1", "Dealed". Moves are applied to the models as the game manager applies them.
+// "getStockCards", ..., "WillDeal", "WillMove 1" (the kind; "WillMove 9 refused" when refused), "Moved 1",
+// "Dealed". Completed moves are applied to the models as the game manager applies them.
 class MatchPlayDelegate : public vexlo::GamePlayDelegate {
 public:
     MatchPlayDelegate() { clearModels(); }

@@ -171,9 +171,9 @@ public:
         _foundation = vexlo::FoundationAreaView::create();
         _stock = TestAreaView::create(vexlo::AreaTypeStock, engine::Size::ZERO);
         _tableau = vexlo::TableAuxAreaView::create();
-        for (vexlo::CardAreaView* area : {static_cast<vexlo::CardAreaView*>(_foundation),
-                                          static_cast<vexlo::CardAreaView*>(_stock),
-                                          static_cast<vexlo::CardAreaView*>(_tableau)}) {
+        for (vexlo::CardAreaView* area :
+             {static_cast<vexlo::CardAreaView*>(_foundation), static_cast<vexlo::CardAreaView*>(_stock),
+              static_cast<vexlo::CardAreaView*>(_tableau)}) {
             _view->addChild(area);
         }
         for (int i = 0; i < 6; ++i) {
@@ -227,7 +227,7 @@ public:
 private:
     RecordingPlayDelegate _delegate;
     RecordingAudioEngine* _audio = nullptr;
-    AreasPlayView* _view = nullptr;                  // the scene holds it
+    AreasPlayView* _view = nullptr;                   // the scene holds it
     vexlo::FoundationAreaView* _foundation = nullptr; // the play view holds the areas
     TestAreaView* _stock = nullptr;
     vexlo::TableAuxAreaView* _tableau = nullptr;

@@ -46,7 +46,9 @@ public:
     }
     int32_t getAreaType() const override { return _areaType; }
     // Nothing can be dropped on a test area.
-    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override { return false; }
+    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override {
+        return false;
+    }
     // Piles read the type at their next relayout.
     void setAreaType(int32_t areaType) { _areaType = areaType; }
 
@@ -153,9 +155,10 @@ public:
 
     // `makePlayView` makes the play view once the theme and the layout record are set up: the game's, or a
     // test's subclass of it.
-    explicit TableTestRig(int32_t areaType = vexlo::AreaTypeTableau,
-                          const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight),
-                          const std::function<vexlo::GamePlayView*()>& makePlayView = vexlo::GamePlayView::create)
+    explicit TableTestRig(
+        int32_t areaType = vexlo::AreaTypeTableau,
+        const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight),
+        const std::function<vexlo::GamePlayView*()>& makePlayView = vexlo::GamePlayView::create)
         : ViewTestRig(kScreen) {
         dropThemeSingleton();
         dropSettingsSingleton();

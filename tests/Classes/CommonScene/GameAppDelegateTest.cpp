@@ -1,7 +1,7 @@
 #include "Classes/CommonScene/GameAppDelegate.h"
 
-#include "Classes/CommonScene/LoadingLayer.h"
 #include "Classes/CommonScene/AudioMgr.h"
+#include "Classes/CommonScene/LoadingLayer.h"
 #include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"

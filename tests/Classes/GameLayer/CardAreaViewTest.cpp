@@ -147,7 +147,8 @@ TEST_F(CardAreaViewTableTest, TheRunUnderAFingerComesFromTheFirstPileThatHasOne)
 void placeRunTop(TArray* run, const engine::Vec2& worldTop) {
     auto* first = static_cast<UICard*>(run->getObjectAtIndex(0));
     const engine::Size& size = first->getContentSize();
-    const engine::Vec2 delta = worldTop - first->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height));
+    const engine::Vec2 delta =
+        worldTop - first->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height));
     for (engine::Ref* object : *run) {
         auto* card = static_cast<UICard*>(object);
         card->setPosition(card->getPosition() + delta);
@@ -155,7 +156,8 @@ void placeRunTop(TArray* run, const engine::Vec2& worldTop) {
 }
 
 engine::Vec2 worldTopMiddle(const UIPile* pile) {
-    return pile->convertToWorldSpace(engine::Vec2(pile->getContentSize().width / 2.0f, pile->getContentSize().height));
+    return pile->convertToWorldSpace(
+        engine::Vec2(pile->getContentSize().width / 2.0f, pile->getContentSize().height));
 }
 
 TEST_F(CardAreaViewTableTest, ADraggedRunDropsOnAPileUnderTheFingerOrOneItOverlapsWithinFourFifthsOfACard) {
@@ -184,13 +186,14 @@ TEST_F(CardAreaViewTableTest, ADraggedRunDropsOnAPileUnderTheFingerOrOneItOverla
     };
     const Case cases[] = {
         {"a finger on the column's top card", targetTop - engine::Vec2(0.0f, 20.0f), far, target},
-        {"a finger under the column, the run's top over it", engine::Vec2(targetTop.x, targetBottom - 0.5f * h),
+        {"a finger under the column, the run's top over it",
+         engine::Vec2(targetTop.x, targetBottom - 0.5f * h),
          engine::Vec2(targetTop.x, targetBottom - 0.4f * h), target},
         {"a finger under the column, the run's bottom over it",
-         engine::Vec2(targetTop.x, targetBottom - 0.7f * h), engine::Vec2(targetTop.x, targetBottom + 1.5f * h),
-         target},
-        {"a finger under the column, the run far away", engine::Vec2(targetTop.x, targetBottom - 0.5f * h), far,
-         nullptr},
+         engine::Vec2(targetTop.x, targetBottom - 0.7f * h),
+         engine::Vec2(targetTop.x, targetBottom + 1.5f * h), target},
+        {"a finger under the column, the run far away", engine::Vec2(targetTop.x, targetBottom - 0.5f * h),
+         far, nullptr},
         {"a finger beyond the widened box", engine::Vec2(targetTop.x, targetBottom - 0.9f * h),
          engine::Vec2(targetTop.x, targetBottom - 0.85f * h), nullptr},
         {"a finger above the area, the run over the column", targetTop + engine::Vec2(0.0f, 0.3f * h),

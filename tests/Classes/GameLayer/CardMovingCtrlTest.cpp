@@ -32,7 +32,9 @@ using Calls = std::vector<std::string>;
 
 class CardMovingCtrlTest : public ::testing::Test {
 protected:
-    CardMovingCtrlTest() : _ctrl(CardMovingCtrl::create(_rig.view())) { _rig.view()->setUserActionAllowed(true); }
+    CardMovingCtrlTest() : _ctrl(CardMovingCtrl::create(_rig.view())) {
+        _rig.view()->setUserActionAllowed(true);
+    }
 
     CardMovingCtrl* ctrl() const { return _ctrl.get(); }
     Calls& calls() { return _rig.delegate().calls; }
@@ -52,8 +54,9 @@ protected:
             ctrl()->getMoveInfo()->setUICardsOpenAfterMove(openAfterMove);
         }
         CardMovingCtrl* controller = ctrl();
-        ctrl()->simulateMove(landingOn(target, static_cast<UICard*>(cards->getObjectAtIndex(0))),
-                             [controller, to, target](engine::Node*, engine::Ref*) { controller->endMove(to, target); });
+        ctrl()->simulateMove(
+            landingOn(target, static_cast<UICard*>(cards->getObjectAtIndex(0))),
+            [controller, to, target](engine::Node*, engine::Ref*) { controller->endMove(to, target); });
         return true;
     }
 
@@ -128,7 +131,8 @@ TEST_F(CardMovingCtrlTest, NothingStartsWhileBusyForKindZeroOrWithoutCardsOrSour
     ASSERT_TRUE(ctrl()->beginMove(vexlo::CardMoveDrag, run, _rig.tableau(), source));
     UICardMoveInfo* first = ctrl()->getMoveInfo();
     const std::vector<engine::Vec2> start = positionsOf(run);
-    EXPECT_FALSE(ctrl()->beginMove(vexlo::CardMoveTap, _rig.column(1)->getUICards(), _rig.tableau(), _rig.column(1)));
+    EXPECT_FALSE(
+        ctrl()->beginMove(vexlo::CardMoveTap, _rig.column(1)->getUICards(), _rig.tableau(), _rig.column(1)));
     EXPECT_EQ(ctrl()->getMoveInfo(), first);
     EXPECT_EQ(ctrl()->getMoveId(), vexlo::CardMoveDrag);
     EXPECT_EQ(ctrl()->getMoveInfo()->getSourcePile(), source);
@@ -218,8 +222,8 @@ TEST_F(CardMovingCtrlTest, ATapMoveLandsAtOnceAndTheExposedCardTurnsWithUserActi
     calls().clear();
     UIPile* other = _rig.column(6);
     other->setCards(cardList({down(2), up(4, SuitDiamonds)}, 20));
-    ASSERT_TRUE(moveCards(vexlo::CardMoveTap, other->getTopUICards(1, true), _rig.tableau(), other, _rig.tableau(),
-                          _rig.column(8)));
+    ASSERT_TRUE(moveCards(vexlo::CardMoveTap, other->getTopUICards(1, true), _rig.tableau(), other,
+                          _rig.tableau(), _rig.column(8)));
     EXPECT_EQ(calls(), Calls({"WillMove", "FaceWillToggle 2S", "Moved"}));
     EXPECT_TRUE(other->getTopUICard(false)->isFaceDown());
     EXPECT_TRUE(_rig.view()->isUserActionAllowed());
@@ -363,7 +367,8 @@ TEST_F(CardMovingCtrlTest, ASourceThatLostTheRunDropsTheMoveWithALogLine) {
         EXPECT_EQ(calls(), Calls({"WillMove"}));
         EXPECT_TRUE(_rig.column(5)->isEmpty());
         EXPECT_EQ(static_cast<UICard*>(run->getObjectAtIndex(0))->getPosition(), lostAt);
-        EXPECT_EQ(_rig.log().count(std::string("CardMovingCtrl::") + (restore ? "restoreMove" : "completeMove") +
+        EXPECT_EQ(_rig.log().count(std::string("CardMovingCtrl::") +
+                                   (restore ? "restoreMove" : "completeMove") +
                                    " - the source pile no longer holds the moving cards"),
                   1);
     }
@@ -385,7 +390,8 @@ TEST_F(CardMovingCtrlTest, AMoveWithoutATargetGoesBackWhereItStarted) {
     EXPECT_EQ(positionsOf(run), start);
     EXPECT_EQ(describe(source->getUICards()), "8H 7C");
     EXPECT_EQ(calls(), Calls({"WillMove"}));
-    EXPECT_EQ(_rig.log().count("Assert failed: CardMovingCtrl::completeMove - the move has no target pile."), 1);
+    EXPECT_EQ(_rig.log().count("Assert failed: CardMovingCtrl::completeMove - the move has no target pile."),
+              1);
 }
 
 TEST_F(CardMovingCtrlTest, ATurnStoppedByACleanUpLetsTheRecordGo) {
@@ -439,7 +445,8 @@ TEST_F(CardMovingCtrlTest, DragsBetweenColumnsAreReportedAndSlidBack) {
     ASSERT_TRUE(ctrl()->beginMove(vexlo::CardMoveDrag, queen, _rig.tableau(), _rig.column(4)));
     const std::vector<engine::Vec2> start = positionsOf(queen);
     ctrl()->updateMove(engine::Vec2(-300.0f, -200.0f));
-    EXPECT_FALSE(_rig.tableau()->canDropCards(queen, TableTestRig::belowTopOf(onto->getTopUICard(false), 10.0f), &pile));
+    EXPECT_FALSE(_rig.tableau()->canDropCards(
+        queen, TableTestRig::belowTopOf(onto->getTopUICard(false), 10.0f), &pile));
     ctrl()->restoreMove();
     stepFor(0.1f);
     EXPECT_EQ(positionsOf(queen), start);

@@ -80,7 +80,8 @@ TEST_F(FoundationAreaViewTest, PilesFormARowAtTheLeftForTheLeftHandAtTheRightOth
     foundation()->setContentSize(engine::Size(w, height));
     foundation()->layout();
     for (int i = 0; i < FoundationAreaView::kNumPiles; ++i) {
-        EXPECT_EQ(foundation()->getUIPile(i)->getPosition(), engine::Vec2(w / 2.0f, height - h * (i + 0.5f) - i * step))
+        EXPECT_EQ(foundation()->getUIPile(i)->getPosition(),
+                  engine::Vec2(w / 2.0f, height - h * (i + 0.5f) - i * step))
             << i;
     }
     EXPECT_GT(foundation()->getUIPile(0)->getPositionY(), foundation()->getUIPile(7)->getPositionY());

@@ -4,6 +4,7 @@
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
+#include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Sprite.h"
@@ -133,6 +134,19 @@ TEST_F(GamePlayViewTest, BuildsItsTableAndFollowsTheStage) {
         rig().tableau()->getUIPile(7)->setCards(moves.tableau);
         EXPECT_EQ(view->hasMoreMoves(), moves.more) << moves.name;
     }
+}
+
+TEST_F(GamePlayViewTest, APlayViewOutlivingTheThemesLeavesQuietly) {
+    // As a deferred deal step holding it may let it go at teardown.
+    GamePlayView* view = GamePlayView::create();
+    view->retain();
+    testing_support::dropThemeSingleton();
+    rig().log().clear();
+    view->release();
+    engine::AutoreleasePool::getCurrent().drain();
+    EXPECT_EQ(vexlo::TThemeMgr::getExistingInstance(), nullptr);
+    EXPECT_EQ(rig().log().count("Assert failed"), 0) << rig().log().joined();
+    EXPECT_TRUE(rig().log().contains("GamePlayView is being deallocated..."));
 }
 
 TEST_F(GamePlayViewTest, PlacesTheAreasForEachScreenAndHand) {
@@ -353,22 +367,35 @@ TEST_F(GamePlayViewTest, StartNeedsAllThreeModelsAndANewStartSilencesTheOldDeal)
     EXPECT_TRUE(rig().tableau()->isEmpty());
     EXPECT_EQ(delegate.count("WillMove"), 0);
 
+    // A refused deal card is tried again at once: the deal skips nothing.
+    delegate.allowDeal = true;
+    delegate.newDeal(4);
+    int asked = 0;
+    delegate.refuseMove = [&asked](vexlo::UICardMoveInfo*) { return asked++ == 3; };
+    rig().log().clear();
+    rig().view()->start();
+    rig().run(1.5f);
+    EXPECT_EQ(rig().log().count("Retry deal at index 3"), 1) << rig().log().joined();
+    EXPECT_EQ(delegate.count("Moved 1"), 44);
+    EXPECT_EQ(rig().columnCounts(), (std::vector<int>{5, 5, 5, 5, 4, 4, 4, 4, 4, 4}));
+    delegate.refuseMove = nullptr;
+
     // A new match inside the 0.3 s after the first deal's last card: the old deal's turn and report never
     // come, the new deal's do, once.
-    delegate.allowDeal = true;
-    delegate.newDeal(5);
+    MatchPlayDelegate& next = freshRig().delegate();
+    next.newDeal(5);
     rig().view()->start();
-    while (delegate.count("Moved") < 44) {
+    while (next.count("Moved") < 44) {
         rig().step(0.01f);
     }
     rig().step(0.05f);
-    delegate.newDeal(6);
-    delegate.calls.clear();
+    next.newDeal(6);
+    next.calls.clear();
     rig().view()->start();
     rig().run(0.3f);
-    EXPECT_EQ(delegate.count("Dealed"), 0);
+    EXPECT_EQ(next.count("Dealed"), 0);
     rig().run(1.5f);
-    EXPECT_EQ(delegate.count("Dealed"), 1);
+    EXPECT_EQ(next.count("Dealed"), 1);
     for (int i = 0; i < 10; ++i) {
         // The old deal's cards stay under the new ones; only the new top card was turned.
         EXPECT_EQ(rig().tableau()->getUIPile(i)->getNumOpenCards(), 1) << i;

@@ -37,7 +37,8 @@ protected:
     }
 
     void fillTable() {
-        _rig.column(2)->setCards(cardList({down(12), up(8, SuitClubs), up(7, SuitHearts), up(6, SuitClubs)}, 20));
+        _rig.column(2)->setCards(
+            cardList({down(12), up(8, SuitClubs), up(7, SuitHearts), up(6, SuitClubs)}, 20));
         _rig.column(6)->setCards(cardList({up(9, SuitClubs)}, 30));
     }
 };
@@ -76,7 +77,8 @@ TEST_F(UICardMoveInfoLoadedTest, LoadingBindsTheViewsAreasAndPilesOnce) {
 
 TEST_F(UICardMoveInfoLoadedTest, AnAreaTypeWithoutAnAreaLeavesItUnsetAndItsUndoIsRefused) {
     fillTable();
-    UICardMoveInfoLoaded* record = UICardMoveInfoLoaded::create(restoredMove(static_cast<vexlo::_area_type>(7)));
+    UICardMoveInfoLoaded* record =
+        UICardMoveInfoLoaded::create(restoredMove(static_cast<vexlo::_area_type>(7)));
     record->loadUI(_rig.view());
     EXPECT_TRUE(record->isReady());
     EXPECT_EQ(describe(record->getUICards()), "7H 6C");
@@ -89,8 +91,9 @@ TEST_F(UICardMoveInfoLoadedTest, AnAreaTypeWithoutAnAreaLeavesItUnsetAndItsUndoI
     EXPECT_FALSE(ctrl->beginMove(vexlo::CardMoveUndo, record->getUICards(), record->getTargetArea(),
                                  record->getTargetPile()));
     EXPECT_FALSE(ctrl->isBusy());
-    EXPECT_EQ(_rig.log().count("Assert failed: CardMovingCtrl::beginMove - the move has no source area or pile."),
-              1);
+    EXPECT_EQ(
+        _rig.log().count("Assert failed: CardMovingCtrl::beginMove - the move has no source area or pile."),
+        1);
     EXPECT_TRUE(_rig.delegate().calls.empty());
 
     UICardMoveInfoLoaded* empty = UICardMoveInfoLoaded::create(nullptr);

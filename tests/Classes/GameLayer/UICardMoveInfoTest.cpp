@@ -106,17 +106,17 @@ TEST_F(UICardMoveInfoTest, TheKindQueriesFollowTheModelKinds) {
         const char* answers;
     };
     const Case cases[] = {
-        {0, "0000000N"},  {1, "0D000000"},  {2, "00TL000N"},  {3, "0000000N"},
-        {4, "0000000N"},  {5, "0000000N"},  {8, "0000R000"},  {9, "00T00O00"},
-        {10, "000000FN"}, {11, "U0000000"},
+        {0, "0000000N"}, {1, "0D000000"}, {2, "00TL000N"},  {3, "0000000N"},
+        {4, "0000000N"}, {5, "0000000N"}, {6, "0000000N"},  {7, "0000000N"},
+        {8, "0000R000"}, {9, "00T00O00"}, {10, "000000FN"}, {11, "U0000000"},
     };
     UICardMoveInfo* record = UICardMoveInfo::create();
     for (const Case& c : cases) {
         record->setMoveId(static_cast<vexlo::_card_move_id>(c.kind));
-        const std::array<bool, 8> answers = {
-            record->isMoveUndo(),        record->isMoveDealing(),       record->isMoveDeal10Cards(),
-            record->isMoveDeal10CardsDone(), record->isMoveStockRecycle(), record->isMoveStockCardOpen(),
-            record->isMoveFullSuit(),    record->isMoveNormal()};
+        const std::array<bool, 8> answers = {record->isMoveUndo(),         record->isMoveDealing(),
+                                             record->isMoveDeal10Cards(),  record->isMoveDeal10CardsDone(),
+                                             record->isMoveStockRecycle(), record->isMoveStockCardOpen(),
+                                             record->isMoveFullSuit(),     record->isMoveNormal()};
         std::string text;
         for (std::size_t i = 0; i < answers.size(); ++i) {
             text += answers[i] ? c.answers[i] : '0';
