@@ -719,7 +719,10 @@ bool GamePlayView::processHintTap(const engine::Vec2& worldPoint) {
     if (getGamePlayState() == GamePlayStateShowingStockHint) {
         finishHintFromStockArea();
         StockAreaView* stock = getStockAreaView();
-        for (engine::Ref* object : stock ? *stock->getUIPiles() : *TArray::create()) {
+        if (!stock) {
+            return true;
+        }
+        for (engine::Ref* object : *stock->getUIPiles()) {
             auto* pile = static_cast<UIPile*>(object);
             if (pile->isActive() && pileTakesTap(pile, worldPoint)) {
                 setUserActionAllowed(false);
