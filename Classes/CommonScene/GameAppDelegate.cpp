@@ -1,5 +1,6 @@
 #include "Classes/CommonScene/GameAppDelegate.h"
 
+#include "Classes/CommonScene/AudioMgr.h"
 #include "Classes/CommonScene/LoadingLayer.h"
 #include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameModel/Settings.h"
@@ -8,7 +9,6 @@
 #include "Quillkit/Components/TLoadingScene.h"
 #include "Quillkit/Input/InputConfig.h"
 #include "Quillkit/Input/TInputMgr.h"
-#include "Quillkit/Model/TAudioMgr.h"
 #include "Quillkit/Model/TRcMgr.h"
 #include "Quillkit/Model/TSceneMgr.h"
 
@@ -40,7 +40,7 @@ void GameAppDelegate::initSingletons() {
     Settings::initSharedInstance();
     TRcMgr::initSharedInstance();
     TInputMgr::initSharedInstance();
-    TAudioMgr::initSharedInstance();
+    AudioMgr::initSharedInstance();
     TSceneMgr::initSharedInstance();
     ThemeMgr::initSharedInstance();
 }

@@ -1,8 +1,69 @@
 #include "Classes/GameLayer/GamePlayView.h"
 
+#include "Classes/CommonScene/AudioMgr.h"
 #include "Classes/CommonScene/MainLayoutSettings.h"
+#include "Classes/GameLayer/CardMoveData.h"
+#include "Classes/GameLayer/CardMovingCtrl.h"
+#include "Classes/GameLayer/FoundationAreaView.h"
+#include "Classes/GameLayer/GamePlayDelegate.h"
+#include "Classes/GameLayer/HintInfo.h"
+#include "Classes/GameLayer/HintTable.h"
+#include "Classes/GameLayer/StockAreaView.h"
+#include "Classes/GameLayer/TableAuxAreaView.h"
+#include "Classes/GameLayer/ThemeMgr.h"
+#include "Classes/GameLayer/UICard.h"
+#include "Classes/GameLayer/UICardMoveInfo.h"
+#include "Classes/GameLayer/UIPile.h"
+#include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/Settings.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
+#include "Engine/Scene/Events/Touch.h"
+#include "Engine/Scene/UI/Layout.h"
+#include "Quillkit/App/GoogleAnalyticsHelper.h"
+#include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TScheduler.h"
+#include "Quillkit/Base/TSharedObject.h"
+#include "Quillkit/Components/Actions/TActionShake.h"
+#include "Quillkit/Components/TButton.h"
+#include "Quillkit/Components/TNodeUtils.h"
+#include "Quillkit/Input/TInputMgr.h"
+#include "Quillkit/Input/TSimpleGestureRecognizer.h"
+#include "Quillkit/Model/RenderingMetrics.h"
+
+#include <cfloat>
+#include <cmath>
 
 namespace vexlo {
+
+namespace {
+
+// The first deal gives the first four columns one card more.
+constexpr int LONG_COLUMNS = 4;
+constexpr int LONG_COLUMN_CARDS = 5;
+constexpr int SHORT_COLUMN_CARDS = 4;
+constexpr int DEAL_MOVES_CAPACITY = 50;
+
+template <typename Area>
+Area* addArea(engine::Node* parent, Area*& field) {
+    engine::assignRetained(field, Area::create());
+    if (field) {
+        parent->addChild(field);
+    }
+    return field;
+}
+
+void placeArea(CardAreaView* area, const engine::Size& size, const engine::Vec2& anchor,
+               const engine::Vec2& position) {
+    if (!area) {
+        return;
+    }
+    area->setContentSize(size);
+    area->setAnchorPoint(anchor);
+    area->setPosition(position);
+}
+
+} // namespace
 
 GamePlayView* GamePlayView::create() {
     auto* view = new GamePlayView();
@@ -14,12 +75,991 @@ GamePlayView* GamePlayView::create() {
     return view;
 }
 
+GamePlayView::~GamePlayView() {
+    engine::log("GamePlayView is being deallocated...");
+    // A deferred deal step may let the play view go after the theme singleton has gone.
+    if (auto* themes = dynamic_cast<ThemeMgr*>(TThemeMgr::getExistingInstance())) {
+        themes->removeStyleChangeListener(this);
+    }
+    _delegate = nullptr;
+    engine::releaseAndClear(_foundationAreaView);
+    engine::releaseAndClear(_stockAreaView);
+    engine::releaseAndClear(_tableAuxAreaView);
+    engine::releaseAndClear(_cardMovingCtrl);
+    engine::releaseAndClear(_hintInfos);
+}
+
 bool GamePlayView::init() {
-    return engine::Node::init();
+    if (!engine::Node::init()) {
+        return false;
+    }
+    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    _delegate = nullptr;
+    addArea(this, _foundationAreaView);
+    addArea(this, _stockAreaView);
+    addArea(this, _tableAuxAreaView);
+    engine::assignRetained(_cardMovingCtrl, CardMovingCtrl::create(this));
+    if (ThemeMgr* themes = ThemeMgr::getInstance()) {
+        themes->addStyleChangeListener(this);
+    }
+    return true;
+}
+
+void GamePlayView::setHintInfos(TArray* hintInfos) {
+    engine::assignRetained(_hintInfos, hintInfos);
+}
+
+void GamePlayView::onEnter() {
+    if (TInputMgr* input = TInputMgr::getInstance()) {
+        input->addTouchHandler(this);
+        input->addGestureHandler(this);
+    }
+    engine::Node::onEnter();
+}
+
+void GamePlayView::onExit() {
+    engine::Node::onExit();
+    if (TInputMgr* input = TInputMgr::getInstance()) {
+        input->removeGestureHandler(this);
+        input->removeTouchHandler(this);
+    }
+}
+
+bool GamePlayView::canHandleEvents() {
+    return isVisible();
 }
 
 engine::Size GamePlayView::getCardPreferredSize() const {
     return currentLayoutSettings->cardSize;
+}
+
+bool GamePlayView::hasMoreMoves() const {
+    return (_stockAreaView && !_stockAreaView->isEmpty()) ||
+           (_tableAuxAreaView && !_tableAuxAreaView->isEmpty());
+}
+
+bool GamePlayView::isShowingHint() const {
+    return _gamePlayState == GamePlayStateShowingTableauHint ||
+           _gamePlayState == GamePlayStateShowingStockHint;
+}
+
+void GamePlayView::setup() {
+    layout();
+}
+
+void GamePlayView::onStageStarted() {
+    setUserActionAllowed(true);
+}
+
+void GamePlayView::onStageEnded() {
+    setUserActionAllowed(false);
+}
+
+void GamePlayView::onStagePaused() {
+    setUserActionAllowed(false);
+}
+
+void GamePlayView::onStageResumed() {
+    setUserActionAllowed(true);
+}
+
+// Layout ---------------------------------------------------------------------------------------------------
+
+void GamePlayView::layout() {
+    const _main_layout_settings& settings = *currentLayoutSettings;
+    const float W = getContentSize().width;
+    const float H = getContentSize().height;
+    const float w = settings.cardSize.width;
+    const float h = settings.cardSize.height;
+    const float g1 = settings.areaGap;
+    const float g2 = settings.tableauGap;
+    const float gf = settings.foundationPileStep;
+    const bool left = settings.isLeftHanded;
+    if (settings.isPortrait) {
+        const float foundationWidth = 8 * w + 7 * gf;
+        placeArea(_foundationAreaView, engine::Size(foundationWidth, h),
+                  left ? engine::Vec2(0.0f, 0.0f) : engine::Vec2(1.0f, 0.0f),
+                  engine::Vec2(left ? 0.0f : W, H - h));
+        placeArea(_stockAreaView, engine::Size(W - foundationWidth - g1, h),
+                  left ? engine::Vec2(1.0f, 0.0f) : engine::Vec2(0.0f, 0.0f),
+                  engine::Vec2(left ? W : 0.0f, H - h));
+        const float tableauHeight = H - h - g2;
+        placeArea(_tableAuxAreaView, engine::Size(W, tableauHeight), engine::Vec2(0.5f, 0.5f),
+                  engine::Vec2(W / 2.0f, tableauHeight / 2.0f));
+    } else {
+        const float foundationHeight = 8 * h + 7 * gf;
+        const engine::Vec2 sideAnchor = left ? engine::Vec2(1.0f, 1.0f) : engine::Vec2(0.0f, 1.0f);
+        const float sideX = left ? W : 0.0f;
+        placeArea(_foundationAreaView, engine::Size(w, foundationHeight), sideAnchor, engine::Vec2(sideX, H));
+        placeArea(_stockAreaView, engine::Size(w, 6 * h + 5 * settings.stockPileStep), sideAnchor,
+                  engine::Vec2(sideX, H - foundationHeight - g1));
+        const float gt = settings.columnGap;
+        placeArea(_tableAuxAreaView, engine::Size(10 * w + 9 * gt, H), engine::Vec2(0.0f, 1.0f),
+                  engine::Vec2(left ? 0.0f : w + g2, H));
+    }
+    for (CardAreaView* area :
+         {static_cast<CardAreaView*>(_foundationAreaView), static_cast<CardAreaView*>(_stockAreaView),
+          static_cast<CardAreaView*>(_tableAuxAreaView)}) {
+        if (area) {
+            area->layout();
+        }
+    }
+}
+
+// The first deal
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Column by column, each bottom to top.
+CardList* allCardsOf(const AreaCards* tableau) {
+    CardList* all = CardList::create(true);
+    for (int i = 0; tableau && i < tableau->getPileCount(); ++i) {
+        if (CardList* pile = tableau->getPile(i)) {
+            all->addAll(pile);
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+CardList* GamePlayView::getAllCardsNeedDeal() {
+    return allCardsOf(_delegate ? _delegate->getTableAuxCards() : nullptr);
+}
+
+CardList* GamePlayView::getMixingCards(TArray* piles) {
+    CardList* mixed = CardList::create(true);
+    if (!piles) {
+        return mixed;
+    }
+    for (int row = 0;; ++row) {
+        bool found = false;
+        for (engine::Ref* object : *piles) {
+            auto* pile = static_cast<CardList*>(object);
+            if (row < pile->count()) {
+                mixed->add(pile->getCard(row));
+                found = true;
+            }
+        }
+        if (!found) {
+            return mixed;
+        }
+    }
+}
+
+void GamePlayView::start() {
+    if (!_delegate) {
+        return;
+    }
+    AreaCards* stock = _delegate->getStockCards();
+    AreaCards* foundation = _delegate->getFoundationCards();
+    AreaCards* tableau = _delegate->getTableAuxCards();
+    CardList* stockFirst = stock ? stock->getPile(0) : nullptr;
+    if (!stockFirst || !foundation || !tableau || !_stockAreaView || !_tableAuxAreaView || !_cardMovingCtrl) {
+        engine::log("GamePlayView::start - the play delegate gives no card model; nothing is dealt.");
+        return;
+    }
+    ++_dealNumber;
+    setFirstUserAction(true);
+    setUserActionAllowed(true);
+
+    if (stockFirst->count() == kFreshStockCards) {
+        for (int i = 0; i < tableau->getPileCount(); ++i) {
+            CardList* column = tableau->getPile(i);
+            const int count = i < LONG_COLUMNS ? LONG_COLUMN_CARDS : SHORT_COLUMN_CARDS;
+            column->addAll(stockFirst->getTopCards(count, true));
+        }
+    }
+    // Every card still to be dealt gets its view in the stock's first pile.
+    stockFirst->addAll(allCardsOf(tableau));
+    _stockAreaView->setCards(stock);
+    // A resumed match brings its completed suits.
+    if (_foundationAreaView) {
+        _foundationAreaView->setCards(foundation);
+    }
+
+    UIPile* source = _stockAreaView->getUIPile(0);
+    TArray* moves = TArray::createWithCapacity(DEAL_MOVES_CAPACITY);
+    for (engine::Ref* object : *getMixingCards(tableau->getCardPiles())->getCards()) {
+        auto* card = static_cast<Card*>(object);
+        UIPile* target = _tableAuxAreaView->getUIPile(tableau->getPileContainCard(card));
+        UICard* view = source->getUICard(card);
+        UICardMoveInfo* move = UICardMoveInfo::create();
+        if (!target || !view || !move) {
+            continue;
+        }
+        move->setUICards(TArray::createWithObject(view));
+        move->setSource(_stockAreaView, source);
+        move->setTarget(_tableAuxAreaView, target);
+        if (view->isFaceUp()) {
+            view->setFaceDown(true);
+            move->setUICardsOpenAfterMove(TArray::createWithObject(view));
+        }
+        moves->addObject(move);
+    }
+    // The deal moves rebuild the model as the delegate applies them.
+    tableau->clear();
+
+    const float elapsed = _delegate->getElapsedTime();
+    if (_delegate->onCardsWillDeal()) {
+        dealCardStep(moves, 0, elapsed > FLT_EPSILON ? 0.0f : kDealCardSeconds);
+    }
+}
+
+void GamePlayView::dealCardStep(TArray* moves, int index, float duration) {
+    if (!moves || !_cardMovingCtrl) {
+        return;
+    }
+    // Nothing cancels the steps, and a new match may drop the table meanwhile: they hold the play view and
+    // the moves, and stop when another match has started.
+    TSharedObject<GamePlayView> view(this);
+    TSharedObject<TArray> held(moves);
+    const int dealNumber = _dealNumber;
+    if (index >= moves->count()) {
+        TScheduler::scheduleFunction([view, dealNumber](float) { view->turnDealtTopCards(dealNumber); },
+                                     kTurnDelaySeconds);
+        return;
+    }
+    auto* move = static_cast<UICardMoveInfo*>(moves->getObjectAtIndex(index));
+    if (!_cardMovingCtrl->beginMove(CardMoveDealing, move->getUICards(), move->getSourceArea(),
+                                    move->getSourcePile())) {
+        engine::log("Retry deal at index %d", index);
+        dealCardStep(moves, index, duration);
+        return;
+    }
+    UICardMoveInfo* current = _cardMovingCtrl->getMoveInfo();
+    current->setUICardsOpenAfterMove(move->getUICardsOpenAfterMove());
+    current->setUICardsCloseAfterMove(move->getUICardsCloseAfterMove());
+    UIPile* target = move->getTargetPile();
+    auto* card = static_cast<UICard*>(move->getUICards()->getObjectAtIndex(0));
+    const engine::Vec2 destination = target->convertToWorldSpace(target->calculatePositionForNewCard(card));
+    _cardMovingCtrl->setMovingDuration(duration);
+    _cardMovingCtrl->setFlippingDuration(duration > 0.0f ? kTurnSeconds : 0.0f);
+    TSharedObject<UICardMoveInfo> planned(move);
+    _cardMovingCtrl->simulateMove(
+        destination, [view, held, planned, index, duration, dealNumber](engine::Node*, engine::Ref*) {
+            view->getCardMovingCtrl()->endMove(planned->getTargetArea(), planned->getTargetPile());
+            if (view->getDealNumber() == dealNumber) {
+                view->dealCardStep(held.get(), index + 1, duration);
+            }
+        });
+}
+
+void GamePlayView::turnUpTableauTopCards() {
+    if (!_tableAuxAreaView) {
+        return;
+    }
+    for (engine::Ref* object : *_tableAuxAreaView->getUIPiles()) {
+        auto* pile = static_cast<UIPile*>(object);
+        pile->updatePileNoAnimated();
+        UICard* top = pile->getTopUICard(false);
+        if (top && top->isFaceDown()) {
+            top->flip(_card_flip_data(kTurnSeconds, CardFlipDirectionForward), UICard::CompletionCallback());
+        }
+    }
+}
+
+void GamePlayView::turnDealtTopCards(int dealNumber) {
+    if (dealNumber != _dealNumber) {
+        return;
+    }
+    turnUpTableauTopCards();
+    TSharedObject<GamePlayView> view(this);
+    TScheduler::scheduleFunction([view, dealNumber](float) { view->reportDealt(dealNumber); },
+                                 kDealtDelaySeconds);
+}
+
+void GamePlayView::reportDealt(int dealNumber) {
+    if (dealNumber == _dealNumber && _delegate) {
+        _delegate->onCardsDealed();
+    }
+}
+
+// Relays and stand-ins of later operations --------------------------------------------------------------
+
+void GamePlayView::onFaceStyleChange(_card_image_style oldStyle, _card_image_style newStyle) {
+    relayToAreas([&](CardAreaView* area) { area->onFaceStyleChange(oldStyle, newStyle); });
+}
+
+void GamePlayView::onBackStyleChange(_card_back_style oldStyle, _card_back_style newStyle) {
+    relayToAreas([&](CardAreaView* area) { area->onBackStyleChange(oldStyle, newStyle); });
+}
+
+void GamePlayView::onLayoutStyleChange(_card_layout_style oldStyle, _card_layout_style newStyle) {
+    relayToAreas([&](CardAreaView* area) { area->onLayoutStyleChange(oldStyle, newStyle); });
+}
+
+void GamePlayView::onBackDropStyleChange(_back_drop_style oldStyle, _back_drop_style newStyle) {
+    relayToAreas([&](CardAreaView* area) { area->onBackDropStyleChange(oldStyle, newStyle); });
+}
+
+template <typename Relay>
+void GamePlayView::relayToAreas(Relay relay) {
+    for (CardAreaView* area :
+         {static_cast<CardAreaView*>(_tableAuxAreaView), static_cast<CardAreaView*>(_foundationAreaView),
+          static_cast<CardAreaView*>(_stockAreaView)}) {
+        if (area) {
+            relay(area);
+        }
+    }
+}
+
+TArray* GamePlayView::getAllHints(bool all, bool emptyTargets, UIPile* source) {
+    TArray* hints = TArray::create();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!tableau) {
+        return hints;
+    }
+    HintRequest request;
+    request.all = all;
+    request.emptyTargets = emptyTargets;
+    if (source) {
+        request.sourceColumn = tableau->indexOf(source);
+        if (request.sourceColumn < 0) {
+            return hints;
+        }
+    }
+    HintTable table;
+    for (engine::Ref* object : *tableau->getUIPiles()) {
+        table.addColumn();
+        for (engine::Ref* view : *static_cast<UIPile*>(object)->getUICards()) {
+            if (const Card* card = static_cast<UICard*>(view)->getCard()) {
+                table.addCard(card);
+            }
+        }
+    }
+    UICardMoveInfo* lastMove = _delegate ? _delegate->getLastMove() : nullptr;
+    const Card* lastMovedCard = HintTable::getLastMovedCard(lastMove ? lastMove->getCardMoveInfo() : nullptr);
+    for (const HintRecord& record : table.makeSearch().findHints(request, lastMovedCard)) {
+        UIPile* pile = tableau->getUIPile(record.sourceColumn);
+        HintInfo* hint = HintInfo::create();
+        if (!pile || !hint) {
+            continue;
+        }
+        TArray* targets = TArray::createWithCapacity(record.targetCount);
+        for (int32_t i = 0; i < record.targetCount; ++i) {
+            if (UIPile* target = tableau->getUIPile(record.targetColumns[i])) {
+                targets->addObject(target);
+            }
+        }
+        hint->setHintId(record.hintId);
+        hint->setHintRank(record.hintRank);
+        hint->setUICards(pile->getTopUICards(record.runLength, true));
+        hint->setSourcePile(pile);
+        hint->setTargetPiles(targets);
+        hints->addObject(hint);
+    }
+    return hints;
+}
+
+TArray* GamePlayView::getUICardsFor(CardList* cards) {
+    return cards ? TArray::create() : nullptr;
+}
+
+CardAreaView* GamePlayView::getCardAreaView(_area_type areaType) {
+    switch (areaType) {
+    case AreaTypeStock:
+        return _stockAreaView;
+    case AreaTypeFoundation:
+        return _foundationAreaView;
+    case AreaTypeTableau:
+        return _tableAuxAreaView;
+    }
+    return nullptr;
+}
+
+// Touches, taps and moves ---------------------------------------------------------------------------------
+
+namespace {
+
+TArray* runOf(CardMovingCtrl* ctrl) {
+    return ctrl ? ctrl->getMoveInfo()->getUICards() : nullptr;
+}
+
+bool hasCards(const TArray* cards) {
+    return cards && cards->count() > 0;
+}
+
+// A pile's box grown by the tap margin, half of it beyond each edge.
+bool pileTakesTap(const UIPile* pile, const engine::Vec2& worldPoint) {
+    const float margin = pile->getContentSize().width * GamePlayView::kTapMarginShare;
+    return TNodeUtils::nodeContainsPoint(pile, worldPoint, engine::Size(margin, margin));
+}
+
+// The point kSimulatedTapInset in from the left edge and down from the top edge of the node, in world space.
+engine::Vec2 simulatedTapPoint(const engine::Node* node) {
+    const float inset = GamePlayView::kSimulatedTapInset;
+    return node->convertToWorldSpace(engine::Vec2(inset, node->getContentSize().height - inset));
+}
+
+void playEffect(void (AudioMgr::*effect)()) {
+    if (AudioMgr* audio = AudioMgr::getInstance()) {
+        (audio->*effect)();
+    }
+}
+
+} // namespace
+
+void StartEffectMoveNotAvailable(UIPile* pile, TArray* cards) {
+    pile->stopAllActions();
+    pile->updatePileNoAnimated();
+    float strength = 0.0f;
+    if (hasCards(cards)) {
+        strength = GamePlayView::kShakeStrengthShare *
+                   static_cast<UICard*>(cards->getLastObject())->getContentSize().width;
+    }
+    for (engine::Ref* object : *cards) {
+        static_cast<UICard*>(object)->runAction(
+            TActionShake::create(GamePlayView::kShakeSeconds, engine::Vec2(strength, strength), true, 0));
+    }
+}
+
+bool GamePlayView::isShortTouchMove(const engine::Touch* touch) const {
+    const engine::Vec2 location = touch->getLocation();
+    const engine::Vec2 travel = location - touch->getStartLocation();
+    return std::fabs(travel.x) < kShortMoveDistance && std::fabs(travel.y) < kShortMoveDistance &&
+           location != touch->getStartLocation();
+}
+
+bool GamePlayView::onTouchBegan(engine::Touch* touch) {
+    if (isShowingHint() || !isUserActionAllowed()) {
+        return false;
+    }
+    if (isFirstUserAction()) {
+        if (!_delegate || !_delegate->onFirstUserAction()) {
+            return false;
+        }
+        setFirstUserAction(false);
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!ctrl || !tableau || ctrl->isBusy()) {
+        return false;
+    }
+    UIPile* pile = nullptr;
+    TArray* run = tableau->findOpenCardsAt(touch->getLocation(), &pile);
+    if (hasCards(run) && pile) {
+        ctrl->beginMove(CardMoveDrag, run, tableau, pile);
+    }
+    setLastTouch(touch);
+    return false;
+}
+
+bool GamePlayView::onTouchMoved(engine::Touch* touch) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (isShortTouchMove(touch) || !ctrl || !tableau || ctrl->getMoveId() != CardMoveDrag ||
+        !ctrl->isMoving()) {
+        return false;
+    }
+    ctrl->updateMove(touch->getDelta());
+
+    const engine::Vec2 location = touch->getLocation();
+    if (_dropPile && TNodeUtils::nodeContainsPoint(_dropPile, location)) {
+        return false;
+    }
+    UIPile* target = nullptr;
+    if (!tableau->canDropCards(runOf(ctrl), location, &target)) {
+        target = nullptr;
+    }
+    if (target != _dropPile) {
+        if (_dropPile) {
+            _dropPile->hideHighlight();
+        }
+        _dropPile = target;
+        if (_dropPile) {
+            _dropPile->showHighlight(true);
+        }
+    }
+    return false;
+}
+
+void GamePlayView::hideDropPile() {
+    if (_dropPile) {
+        _dropPile->hideHighlight();
+    }
+    _dropPile = nullptr;
+}
+
+bool GamePlayView::onTouchEnded(engine::Touch* touch) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!ctrl || !tableau) {
+        return false;
+    }
+    const engine::Vec2 start = touch->getStartLocation();
+    const engine::Vec2 end = touch->getLocation();
+    const bool dragging = ctrl->getMoveId() == CardMoveDrag;
+    if (!dragging && std::fabs(end.x - start.x) > kSwipeCardWidths * getCardPreferredSize().width) {
+        if (isShowingHint()) {
+            if (Settings::getInstance()->isGameUXManualHint()) {
+                showHintPoolByManual(end.x > start.x ? getCurrentHintIndex() - 1 : getCurrentHintIndex() + 1,
+                                     1);
+            } else {
+                stopShowingAllHintsImmediately();
+            }
+        } else if (isAllowUndo() && isUserActionAllowed() && isTapOnTableauxEmptyArea(start)) {
+            // An undo while a move still finishes (a card turning, a deal of ten settling) would take back
+            // the move before it has been recorded, so the swipe waits for user actions as Undo does.
+            GoogleAnalyticsHelper::getInstance()->sendEvent("Main Menu", "button", "Undo Swipe", 1);
+            undoLastMove();
+        }
+        return false;
+    }
+    setShortTouchMove(isShortTouchMove(touch));
+    if (!dragging || isShowingHint()) {
+        return false;
+    }
+    hideDropPile();
+
+    // Held for the whole drop: a restore that needs no animation replaces the move record at once.
+    engine::RetainedPtr<TArray> run(runOf(ctrl));
+    if (ctrl->isMoving()) {
+        UIPile* target = nullptr;
+        if (tableau->canDropCards(run.get(), end, &target) && target &&
+            target != ctrl->getMoveInfo()->getSourcePile()) {
+            ctrl->endMove(tableau, target);
+            return false;
+        }
+    }
+    ctrl->restoreMove();
+    const engine::Size rendering = getRenderingSize();
+    for (engine::Ref* object : *run.get()) {
+        static_cast<UICard*>(object)->setVisibleArea(
+            engine::Rect(0.0f, 0.0f, rendering.width, rendering.height));
+    }
+    return false;
+}
+
+bool GamePlayView::onTouchCancelled(engine::Touch* /*touch*/) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (ctrl && ctrl->getMoveId() == CardMoveDrag) {
+        hideDropPile();
+        ctrl->restoreMove();
+    }
+    return false;
+}
+
+bool GamePlayView::onGestureTap(TGestureTap* tap) {
+    setTapId(tap->getID());
+    if (!isUserActionAllowed()) {
+        return false;
+    }
+    const auto* recognizer =
+        dynamic_cast<TSimpleGestureRecognizer*>(TInputMgr::getInstance()->getGestureRecognizer());
+    if (!_answeringOwnTap && recognizer && recognizer->isFoundDoubleTap()) {
+        engine::log("Recognized double tap ID = %d", tap->getID());
+        return processUserDoubleTap(tap->getLocation());
+    }
+    if (tap->getNumClicks() == 1) {
+        engine::log("Recognized tap ID = %d", tap->getID());
+        return processUserTap(tap->getLocation());
+    }
+    return false;
+}
+
+bool GamePlayView::processUserTap(const engine::Vec2& worldPoint) {
+    if (isShowingHint()) {
+        return processHintTap(worldPoint);
+    }
+    setAllowShowingDialog(true);
+    const bool expandTappedPile = currentLayoutSettings->expandTappedPile;
+    if (expandTappedPile && _spreadPile) {
+        _spreadPile->setOpenCardsGap(_spreadPile->getOpenCardsGap() / 2);
+        _spreadPile = nullptr;
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!ctrl || !tableau || ctrl->isBusy()) {
+        return false;
+    }
+    if (tableau->containFullSuit()) {
+        startFullSuitRemoval();
+        return false;
+    }
+
+    bool moved = false;
+    UIPile* tappedPile = nullptr;
+    shakeOrMoveTappedRun(worldPoint, moved, tappedPile);
+    if (expandTappedPile && !moved && tappedPile) {
+        _spreadPile = tappedPile;
+        _spreadPile->setOpenCardsGap(_spreadPile->getOpenCardsGap() * 2);
+    }
+    if (ctrl->getMoveId() == CardMoveDrag) {
+        ctrl->reset();
+    }
+    if (isTapOnTableauxEmptyArea(worldPoint)) {
+        tableau->scrollPilesToBottom(kScrollToBottomSeconds);
+    }
+    return true;
+}
+
+void GamePlayView::shakeOrMoveTappedRun(const engine::Vec2& worldPoint, bool& moved, UIPile*& tappedPile) {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    TArray* run = tableau->findOpenCardsAt(worldPoint, &tappedPile);
+    if (hasCards(run) && tappedPile) {
+        if (UIPile* target = tableau->findBestPileForCards(run)) {
+            moveCardsInsideTableAux(tableau, tappedPile, tableau, target, run, 0, 0.0f, nullptr);
+            moved = true;
+        } else {
+            wiggleCards(tappedPile, run);
+        }
+        return;
+    }
+    UIPile* pile = nullptr;
+    TArray* continuous = tableau->findContinuosOpenCardsAt(worldPoint, &pile);
+    if (hasCards(continuous) && pile) {
+        wiggleCards(pile, continuous);
+    }
+}
+
+bool GamePlayView::processHintTap(const engine::Vec2& worldPoint) {
+    setAllowShowingDialog(false);
+    if (getGamePlayState() == GamePlayStateShowingStockHint) {
+        finishHintFromStockArea();
+        StockAreaView* stock = getStockAreaView();
+        if (!stock) {
+            return true;
+        }
+        for (engine::Ref* object : *stock->getUIPiles()) {
+            auto* pile = static_cast<UIPile*>(object);
+            if (pile->isActive() && pileTakesTap(pile, worldPoint)) {
+                setUserActionAllowed(false);
+                stock->deal10Cards(stock, 0);
+                break;
+            }
+        }
+        return true;
+    }
+
+    HintInfo* hint = getHintInfo(getCurrentHintIndex());
+    TArray* cards = hint ? hint->getUICards() : nullptr;
+    TArray* targets = hint ? hint->getTargetPiles() : nullptr;
+    if (!hasCards(cards) || !hint->getSourcePile() || !hasCards(targets)) {
+        return false;
+    }
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    UIPile* chosen = nullptr;
+    for (engine::Ref* object : *targets) {
+        if (pileTakesTap(static_cast<UIPile*>(object), worldPoint)) {
+            chosen = static_cast<UIPile*>(object);
+            break;
+        }
+    }
+    if (!chosen && targets->count() == 1) {
+        for (engine::Ref* object : *cards) {
+            if (TNodeUtils::nodeContainsPoint(static_cast<UICard*>(object), worldPoint)) {
+                chosen = static_cast<UIPile*>(targets->getObjectAtIndex(0));
+                break;
+            }
+        }
+    }
+    if (chosen) {
+        setUsedHint(true);
+        moveCardsInsideTableAux(tableau, hint->getSourcePile(), tableau, chosen, cards, 0, 0.0f, nullptr);
+        return true;
+    }
+    if (!isUsedHint()) {
+        stopShowingAllHintsImmediately();
+    }
+    return false;
+}
+
+bool GamePlayView::processUserDoubleTap(const engine::Vec2& worldPoint) {
+    if (isTapOnTableauxEmptyArea(worldPoint)) {
+        GoogleAnalyticsHelper::getInstance()->sendEvent("Main Menu", "double tap", "Hint", 1);
+        showHint();
+    }
+    return true;
+}
+
+bool GamePlayView::isTapOnTableauxArea(const engine::Vec2& worldPoint) const {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    return tableau && TNodeUtils::nodeContainsPoint(tableau, worldPoint);
+}
+
+bool GamePlayView::isTapOnTableauxPile(const engine::Vec2& worldPoint) const {
+    if (!isTapOnTableauxArea(worldPoint)) {
+        return false;
+    }
+    for (engine::Ref* object : *getTableAuxAreaView()->getUIPiles()) {
+        if (TNodeUtils::nodeContainsPoint(static_cast<UIPile*>(object), worldPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GamePlayView::isTapOnTableauxUpdownButton(const engine::Vec2& worldPoint) const {
+    if (!isTapOnTableauxArea(worldPoint)) {
+        return false;
+    }
+    for (engine::Ref* object : *getTableAuxAreaView()->getUIPiles()) {
+        auto* pile = static_cast<UIPile*>(object);
+        TButton* button = pile->getNavButton();
+        if (pile->isInScrollingMode() && button && TNodeUtils::nodeContainsPoint(button, worldPoint)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GamePlayView::isTapOnButtonBar(const engine::Vec2& /*worldPoint*/) const {
+    return false;
+}
+
+bool GamePlayView::isTapOnTableauxEmptyArea(const engine::Vec2& worldPoint) const {
+    return isTapOnTableauxArea(worldPoint) && !isTapOnTableauxPile(worldPoint) &&
+           !isTapOnTableauxUpdownButton(worldPoint) && !isTapOnButtonBar(worldPoint);
+}
+
+engine::Vec2 GamePlayView::destinationOnPile(UIPile* pile, UICard* card, bool scrolled) const {
+    engine::Vec2 destination =
+        pile->getInnerContainer()->convertToWorldSpace(pile->calculatePositionForNewCard(card));
+    if (scrolled && pile->isInScrollingMode()) {
+        destination.y += pile->getInnerContainerSize().height - pile->getContentSize().height;
+    }
+    return destination;
+}
+
+void GamePlayView::moveCardsInsideTableAux(CardAreaView* sourceArea, UIPile* sourcePile,
+                                           CardAreaView* targetArea, UIPile* targetPile, TArray* cards,
+                                           int /*unused*/, float durationSeconds,
+                                           const UICard::CompletionCallback& /*completion*/) {
+    if (isShowingHint()) {
+        hideDimmedLayer(0, 0.0f, nullptr);
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl || !targetPile || !ctrl->beginMove(CardMoveTap, cards, sourceArea, sourcePile)) {
+        return;
+    }
+    const engine::Vec2 destination =
+        destinationOnPile(targetPile, static_cast<UICard*>(cards->getObjectAtIndex(0)), true);
+    ctrl->setMovingDuration(durationSeconds);
+    ctrl->setFlippingDuration(kTurnSeconds);
+    TSharedObject<GamePlayView> view(this);
+    TSharedObject<CardAreaView> area(targetArea);
+    TSharedObject<UIPile> pile(targetPile);
+    ctrl->simulateMove(destination, [view, area, pile](engine::Node*, engine::Ref*) {
+        if (view->isShowingHint()) {
+            view->onFinishShowingAllHints(false);
+        }
+        view->getCardMovingCtrl()->endMove(area.get(), pile.get());
+    });
+}
+
+void GamePlayView::startFullSuitRemoval() {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    FoundationAreaView* foundation = getFoundationAreaView();
+    UIPile* pile = tableau ? tableau->getPileWithFullSuit() : nullptr;
+    if (!pile || !foundation) {
+        return;
+    }
+    TArray* run = pile->getFullSuit();
+    moveFullSuitToFoundation(tableau, pile, foundation, foundation->findBestPileForCards(run), 0);
+}
+
+void GamePlayView::moveFullSuitToFoundation(CardAreaView* sourceArea, UIPile* sourcePile,
+                                            CardAreaView* targetArea, UIPile* targetPile, int index) {
+    if (index > kFullSuitLastIndex) {
+        startFullSuitRemoval();
+        return;
+    }
+    if (!targetPile) {
+        // Searching again would find no pile either, and loop for ever.
+        engine::log("moveFullSuitToFoundation - no foundation pile takes the completed run; it stays on the "
+                    "tableau.");
+        return;
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TArray* card = sourcePile ? sourcePile->getTopUICards(1, false) : nullptr;
+    if (!ctrl || !hasCards(card) || !ctrl->beginMove(CardMoveFullSuit, card, sourceArea, sourcePile)) {
+        return;
+    }
+    const engine::Vec2 destination =
+        destinationOnPile(targetPile, static_cast<UICard*>(card->getObjectAtIndex(0)), false);
+    ctrl->setMovingDuration(kFullSuitCardSeconds);
+    ctrl->setFlippingDuration(kTurnSeconds);
+    TSharedObject<GamePlayView> view(this);
+    TSharedObject<CardAreaView> from(sourceArea);
+    TSharedObject<UIPile> fromPile(sourcePile);
+    TSharedObject<CardAreaView> to(targetArea);
+    TSharedObject<UIPile> toPile(targetPile);
+    const int dealNumber = getDealNumber();
+    ctrl->simulateMove(
+        destination, [view, from, fromPile, to, toPile, index, dealNumber](engine::Node*, engine::Ref*) {
+            view->getCardMovingCtrl()->endMove(to.get(), toPile.get());
+            if (view->getDealNumber() == dealNumber) {
+                view->moveFullSuitToFoundation(from.get(), fromPile.get(), to.get(), toPile.get(), index + 1);
+            }
+        });
+}
+
+void GamePlayView::wiggleCards(UIPile* pile, TArray* cards) {
+    if (!pile || !cards) {
+        return;
+    }
+    StartEffectMoveNotAvailable(pile, cards);
+    playEffect(&AudioMgr::playEffectMoveNotAvailable);
+}
+
+void GamePlayView::retrySimulatedTap(const std::function<void(GamePlayView*)>& again) {
+    TSharedObject<GamePlayView> view(this);
+    const int dealNumber = getDealNumber();
+    TScheduler::scheduleFunction(
+        [view, dealNumber, again](float) {
+            if (view->isRunning() && view->getDealNumber() == dealNumber) {
+                again(view.get());
+            }
+        },
+        kSimulatedTapRetrySeconds);
+}
+
+void GamePlayView::simulateUserTap(UICard* card) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!card || !ctrl) {
+        return;
+    }
+    if (ctrl->isBusy()) {
+        TSharedObject<UICard> held(card);
+        retrySimulatedTap([held](GamePlayView* view) { view->simulateUserTap(held.get()); });
+        return;
+    }
+    simulateUserTap(simulatedTapPoint(card));
+}
+
+void GamePlayView::simulateUserTap(UIPile* pile) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!pile || !ctrl) {
+        return;
+    }
+    if (ctrl->isBusy()) {
+        TSharedObject<UIPile> held(pile);
+        retrySimulatedTap([held](GamePlayView* view) { view->simulateUserTap(held.get()); });
+        return;
+    }
+    simulateUserTap(simulatedTapPoint(pile));
+}
+
+void GamePlayView::simulateUserTap(const engine::Vec2& worldPoint) {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl) {
+        return;
+    }
+    if (ctrl->isBusy()) {
+        retrySimulatedTap([worldPoint](GamePlayView* view) { view->simulateUserTap(worldPoint); });
+        return;
+    }
+    TSharedObject<GamePlayView> protector(this);
+    const bool outer = _answeringOwnTap;
+    _answeringOwnTap = true;
+    TInputMgr::getInstance()->simulateUserTap(worldPoint, 1, -1);
+    _answeringOwnTap = outer;
+}
+
+void GamePlayView::discardCardMovement() {
+    if (CardMovingCtrl* ctrl = getCardMovingCtrl()) {
+        ctrl->reset();
+    }
+}
+
+HintInfo* GamePlayView::getHintInfo(int index) const {
+    TArray* hints = getHintInfos();
+    if (!hints || index < 0 || index >= static_cast<int>(hints->count())) {
+        return nullptr;
+    }
+    return static_cast<HintInfo*>(hints->getObjectAtIndex(index));
+}
+
+UICardMoveInfo* GamePlayView::findMoveFor(CardAreaView* area, UIPile* pile, TArray* targetAreas,
+                                          bool topCardOnly) {
+    if (!area || !pile || !targetAreas) {
+        return nullptr;
+    }
+    const int longest = topCardOnly ? 1 : pile->getNumOpenCards();
+    for (int i = 1; i <= longest; ++i) {
+        TArray* cards = pile->getTopUICards(i, true);
+        if (!hasCards(cards)) {
+            continue;
+        }
+        for (engine::Ref* object : *targetAreas) {
+            auto* targetArea = static_cast<CardAreaView*>(object);
+            UIPile* target = targetArea->findBestPileForCards(cards);
+            if (!target) {
+                continue;
+            }
+            UICardMoveInfo* move = UICardMoveInfo::create();
+            move->setUICards(cards);
+            move->setSource(area, pile);
+            move->setTarget(targetArea, target);
+            if (isMoveGood(move)) {
+                return move;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool GamePlayView::canDoAutoComplete() const {
+    StockAreaView* stock = getStockAreaView();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    return stock && tableau && stock->isEmpty() && tableau->getNumCloseCards() == 0;
+}
+
+void GamePlayView::autoComplete() {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl || ctrl->isBusy() || !canDoAutoComplete()) {
+        return;
+    }
+    playEffect(&AudioMgr::playEffectAutoCompleteStart);
+    TArray* foundation = TArray::create();
+    foundation->addObject(getFoundationAreaView());
+    for (CardAreaView* area : {static_cast<CardAreaView*>(getTableAuxAreaView()),
+                               static_cast<CardAreaView*>(getStockAreaView())}) {
+        for (engine::Ref* object : *area->getUIPiles()) {
+            auto* pile = static_cast<UIPile*>(object);
+            UICardMoveInfo* move = findMoveFor(area, pile, foundation, true);
+            if (!move) {
+                continue;
+            }
+            if (!ctrl->beginMove(CardMoveAutoComplete, move->getUICards(), area, pile)) {
+                return;
+            }
+            UIPile* target = move->getTargetPile();
+            const engine::Vec2 destination = destinationOnPile(
+                target, static_cast<UICard*>(move->getUICards()->getObjectAtIndex(0)), false);
+            ctrl->setMovingDuration(kAutoCompleteCardSeconds);
+            ctrl->setFlippingDuration(kTurnSeconds);
+            TSharedObject<GamePlayView> view(this);
+            TSharedObject<UICardMoveInfo> held(move);
+            ctrl->simulateMove(destination, [view, held](engine::Node*, engine::Ref*) {
+                view->getCardMovingCtrl()->endMove(held->getTargetArea(), held->getTargetPile());
+                view->autoComplete();
+            });
+            return;
+        }
+    }
+}
+
+bool GamePlayView::isMoveGood(UICardMoveInfo* move) {
+    if (!move || !move->getSourcePile() || !move->getTargetPile()) {
+        return false;
+    }
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (move->getSourceArea() != tableau || move->getTargetArea() != tableau) {
+        return true;
+    }
+    HintTable table;
+    for (UIPile* pile : {move->getSourcePile(), move->getTargetPile()}) {
+        table.addColumn();
+        for (engine::Ref* object : *pile->getUICards()) {
+            table.addCard(static_cast<UICard*>(object)->getCard());
+        }
+    }
+    TArray* cards = move->getUICards();
+    return vexlo::isMoveGood(table.getColumn(0), table.getColumn(1),
+                             cards ? static_cast<int32_t>(cards->count()) : 0);
 }
 
 } // namespace vexlo

@@ -28,6 +28,7 @@
 #include "Support/ViewTestRig.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -44,6 +45,10 @@ public:
         return area;
     }
     int32_t getAreaType() const override { return _areaType; }
+    // Nothing can be dropped on a test area.
+    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override {
+        return false;
+    }
     // Piles read the type at their next relayout.
     void setAreaType(int32_t areaType) { _areaType = areaType; }
 
@@ -88,10 +93,10 @@ inline CardSpec down(int rank, vexlo::_suit suit = vexlo::SuitSpades) {
     return CardSpec{rank, suit, false};
 }
 
-// A new model list of the cards, bottom first, numbered from 1.
-inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs) {
+// A new model list of the cards, bottom first, numbered from `firstId`.
+inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs, uint16_t firstId = 1) {
     vexlo::CardList* list = vexlo::CardList::create(true);
-    uint16_t id = 1;
+    uint16_t id = firstId;
     for (const CardSpec& spec : specs) {
         vexlo::Card* card = vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
         card->setFaceUp(spec.faceUp);
@@ -148,8 +153,12 @@ public:
     static constexpr float kTableauWidth = 10 * kCardWidth + 9 * kColumnGap;
     static constexpr float kTableauHeight = 1630.0f;
 
-    explicit TableTestRig(int32_t areaType = vexlo::AreaTypeTableau,
-                          const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight))
+    // `makePlayView` makes the play view once the theme and the layout record are set up: the game's, or a
+    // test's subclass of it.
+    explicit TableTestRig(
+        int32_t areaType = vexlo::AreaTypeTableau,
+        const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight),
+        const std::function<vexlo::GamePlayView*()>& makePlayView = vexlo::GamePlayView::create)
         : ViewTestRig(kScreen) {
         dropThemeSingleton();
         dropSettingsSingleton();
@@ -162,8 +171,10 @@ public:
         installScreen();
         resetLayoutRecords();
         vexlo::layoutForSize(kScreen, vexlo::TSysUtils::getRectSizeInInches(kScreen), 1.0f, true);
-        _playView = vexlo::GamePlayView::create();
+        _playView = makePlayView();
         _playView->setContentSize(kScreen);
+        // The play view is anchored at its centre: its box covers the screen.
+        _playView->setPosition(engine::Vec2(kScreen.width / 2.0f, kScreen.height / 2.0f));
         scene()->addChild(_playView);
         _area = TestAreaView::create(areaType, areaSize);
         _area->setAnchorPoint(engine::Vec2::ZERO);
