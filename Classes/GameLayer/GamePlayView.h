@@ -10,6 +10,7 @@ class CardAreaView;
 class CardList;
 class GamePlayDelegate;
 class TArray;
+class UICard;
 class UIPile;
 
 // The card-table controller node of the play screen, which holds the card areas and their piles.
@@ -43,6 +44,19 @@ public:
     virtual CardAreaView* getCardAreaView(_area_type areaType);
     // Plays the remaining moves of a won position by itself; nothing in this game starts it.
     virtual void autoComplete() {}
+
+    // Places the areas in the view's size; the table's owner calls it at every layout of the screen.
+    virtual void layout() {}
+    // A stage of the match starts: the first deal, or the restored table.
+    virtual void start() {}
+    virtual void stop() {}
+    // True while the stock or the tableau still holds a card.
+    virtual bool hasMoreMoves() { return true; }
+    virtual bool isShowingHint() { return false; }
+    // Answers a tap on the card as if the player had made it.
+    virtual void simulateUserTap(UICard* card) { (void)card; }
+    virtual void showUndoTip() {}
+    virtual void showScrollTip() {}
 
 protected:
     GamePlayView() = default;
