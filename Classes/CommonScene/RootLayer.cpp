@@ -45,16 +45,21 @@ bool RootLayer::init() {
 }
 
 void RootLayer::initSubLayers() {
-    if (_gamePlayView) {
-        _gamePlayView->removeFromParentAndCleanup(true);
-        engine::releaseAndClear(_gamePlayView);
-    }
-    _gamePlayView = GamePlayView::create();
-    if (!_gamePlayView) {
+    setGamePlayView(GamePlayView::create());
+}
+
+void RootLayer::setGamePlayView(GamePlayView* view) {
+    if (view == _gamePlayView) {
         return;
     }
-    _gamePlayView->retain();
-    addChild(_gamePlayView);
+    if (_gamePlayView) {
+        _gamePlayView->setDelegate(nullptr);
+        _gamePlayView->removeFromParentAndCleanup(true);
+    }
+    engine::assignRetained(_gamePlayView, view);
+    if (_gamePlayView) {
+        addChild(_gamePlayView);
+    }
 }
 
 void RootLayer::layout() {

@@ -44,6 +44,8 @@ public:
     // Sizes the table to the layer and lays it out; the game manager calls it once after creation.
     virtual void layout();
     virtual GamePlayView* getGamePlayView() const { return _gamePlayView; }
+    // Replaces the table; the next layout makes this layer its delegate.
+    virtual void setGamePlayView(GamePlayView* view);
     virtual void initSubLayers();
 
     // Forwarded to the game manager.
