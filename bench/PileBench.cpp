@@ -55,7 +55,9 @@ public:
         return area;
     }
     int32_t getAreaType() const override { return _areaType; }
-    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override { return false; }
+    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override {
+        return false;
+    }
 
     vexlo::UIPile* addPile(vexlo::_pile_layout_direction direction, vexlo::_pile_layout_alignment alignment) {
         vexlo::UIPile* pile = vexlo::UIPile::create(nullptr, direction, alignment);

@@ -6,8 +6,8 @@
 #include "Classes/GameLayer/UIPile.h"
 #include "Classes/GameModel/Card.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Scene/UI/Layout.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/UI/Layout.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TRandom.h"
 #include "Quillkit/Components/TNodeUtils.h"
@@ -29,8 +29,9 @@ UIPile* pileAt(const TArray* piles, int index) {
 template <typename Function>
 void forEachCard(const TArray* piles, Function function) {
     for (engine::Ref* pileObject : *piles) {
-        // A copy: a card's handler may rebuild what the pile holds.
-        TArray* cards = TArray::createWithArray(static_cast<UIPile*>(pileObject)->getUICards());
+        // A copy that shares the views: a card's handler may change what the pile holds.
+        TArray* cards = TArray::createWithCapacity(10);
+        cards->addObjectsFromArray(static_cast<UIPile*>(pileObject)->getUICards());
         for (engine::Ref* cardObject : *cards) {
             function(static_cast<UICard*>(cardObject));
         }
@@ -271,7 +272,8 @@ bool CardAreaView::canDropCards(TArray* cards, const engine::Vec2& worldPoint, U
     const engine::Size& firstSize = first->getContentSize();
     const engine::Vec2 runTop =
         first->convertToWorldSpace(engine::Vec2(firstSize.width / 2.0f, firstSize.height));
-    const engine::Vec2 runBottom = last->convertToWorldSpace(engine::Vec2(last->getContentSize().width / 2.0f, 0.0f));
+    const engine::Vec2 runBottom =
+        last->convertToWorldSpace(engine::Vec2(last->getContentSize().width / 2.0f, 0.0f));
 
     if (!TNodeUtils::nodeContainsPoint(this, worldPoint) || getNumPiles() == 0) {
         return false;

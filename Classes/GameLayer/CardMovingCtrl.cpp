@@ -24,9 +24,13 @@ UICard* cardAt(const TArray* cards, int index) {
     return static_cast<UICard*>(cards->getObjectAtIndex(index));
 }
 
-// A shallow copy, empty for no array.
+// The same views in a new array (empty for no array); a clone would copy them.
 TArray* copyOf(const TArray* cards) {
-    return cards ? TArray::createWithArray(cards) : TArray::create();
+    TArray* copy = TArray::createWithCapacity(cards ? cards->count() + 1 : 1);
+    if (cards) {
+        copy->addObjectsFromArray(cards);
+    }
+    return copy;
 }
 
 void playCardSound(void (AudioMgr::*effect)()) {
@@ -155,7 +159,8 @@ void CardMovingCtrl::updateMove(const engine::Vec2& delta) {
     }
 }
 
-void CardMovingCtrl::simulateMove(const engine::Vec2& destination, const UICard::CompletionCallback& completion) {
+void CardMovingCtrl::simulateMove(const engine::Vec2& destination,
+                                  const UICard::CompletionCallback& completion) {
     if (!_moving) {
         return;
     }
@@ -174,7 +179,8 @@ void CardMovingCtrl::simulateMove(const engine::Vec2& destination, const UICard:
 
     engine::Vec2 offset = engine::Vec2::ZERO;
     if (cards->count() > 0) {
-        offset = source->getInnerContainer()->convertToNodeSpace(destination) - cardAt(cards, 0)->getPosition();
+        offset =
+            source->getInnerContainer()->convertToNodeSpace(destination) - cardAt(cards, 0)->getPosition();
     }
 
     const int count = cards->count();
@@ -224,7 +230,7 @@ void CardMovingCtrl::completeMove() {
             clear();
         } else {
             // Holds the views between the two piles.
-            TArray* moving = TArray::createWithArray(cards);
+            TArray* moving = copyOf(cards);
             source->onCardsEndMove(moving, true);
             target->addUICards(moving);
             finishMove(move.get());
@@ -257,7 +263,8 @@ void CardMovingCtrl::finishMove(UICardMoveInfo* move) {
                           [finished, playView](engine::Node*, engine::Ref*) {
                               GamePlayDelegate* owner = playView->getDelegate();
                               if (owner) {
-                                  owner->onCardsFaceToggled(finished->getUICardsOpenAfterMove(), finished.get());
+                                  owner->onCardsFaceToggled(finished->getUICardsOpenAfterMove(),
+                                                            finished.get());
                               }
                               playView->setUserActionAllowed(true);
                               if (owner) {
@@ -324,7 +331,8 @@ void CardMovingCtrl::restoreMove() {
         }
         UICard* card = cardAt(cards, i);
         card->stopAllActions();
-        card->moveBy(_card_move_data(_movingDuration, offset), first ? completion : UICard::CompletionCallback());
+        card->moveBy(_card_move_data(_movingDuration, offset),
+                     first ? completion : UICard::CompletionCallback());
         first = false;
     }
 }

@@ -74,7 +74,8 @@ void FoundationAreaView::layout() {
         if (currentLayoutSettings->isPortrait) {
             pile->setPosition(engine::Vec2(rowStart + card.width * (i + 0.5f) + i * step, own.height / 2.0f));
         } else {
-            pile->setPosition(engine::Vec2(own.width / 2.0f, own.height - card.height * (i + 0.5f) - i * step));
+            pile->setPosition(
+                engine::Vec2(own.width / 2.0f, own.height - card.height * (i + 0.5f) - i * step));
         }
     }
 }

@@ -47,7 +47,8 @@ bool TableAuxAreaView::init() {
         return false;
     }
     for (int i = 0; i < kNumPiles; ++i) {
-        createPile(PileLayoutDirectionVertical, PileLayoutAlignmentTop, static_cast<uint16_t>(kFirstPileId + i));
+        createPile(PileLayoutDirectionVertical, PileLayoutAlignmentTop,
+                   static_cast<uint16_t>(kFirstPileId + i));
     }
     return true;
 }

@@ -270,9 +270,12 @@ void UICard::resetFlip() {
     if (_backSprite) {
         _backSprite->setFlippedX(false);
     }
-    runAction(engine::OrbitCamera::create(0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
     // A zero-length orbit acts only at the next action step (and never while the view is paused); the
-    // angle must be back at 0 now, or a finished forward turn shows the un-mirrored face for a frame.
+    // angle must be back at 0 now, or a finished forward turn shows the un-mirrored face for a frame. Outside
+    // a running tree the action would wait, holding the view, for a step that may never come.
+    if (isRunning()) {
+        runAction(engine::OrbitCamera::create(0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    }
     setOrbitAngles(0.0f, 0.0f);
 }
 

@@ -16,7 +16,11 @@
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
 #include "Classes/GameModel/Settings.h"
+#include "Engine/Platform/JavaClassRegistry.h"
+#include "Engine/Scene/UI/Layout.h"
+#include "Quillkit/App/TNativeService.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TSysUtils.h"
 #include "Quillkit/Components/TButton.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
@@ -42,7 +46,9 @@ public:
     }
     int32_t getAreaType() const override { return _areaType; }
     // Nothing can be dropped on a test area.
-    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override { return false; }
+    bool doesPileAcceptCards(vexlo::UIPile* /*pile*/, vexlo::TArray* /*cards*/) const override {
+        return false;
+    }
     // Piles read the type at their next relayout.
     void setAreaType(int32_t areaType) { _areaType = areaType; }
 
@@ -87,10 +93,10 @@ inline CardSpec down(int rank, vexlo::_suit suit = vexlo::SuitSpades) {
     return CardSpec{rank, suit, false};
 }
 
-// A new model list of the cards, bottom first, numbered from 1.
-inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs) {
+// A new model list of the cards, bottom first, numbered from `firstId`.
+inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs, uint16_t firstId = 1) {
     vexlo::CardList* list = vexlo::CardList::create(true);
-    uint16_t id = 1;
+    uint16_t id = firstId;
     for (const CardSpec& spec : specs) {
         vexlo::Card* card = vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
         card->setFaceUp(spec.faceUp);
@@ -149,10 +155,11 @@ public:
 
     // `makePlayView` makes the play view once the theme and the layout record are set up: the game's, or a
     // test's subclass of it.
-    explicit TableTestRig(int32_t areaType = vexlo::AreaTypeTableau,
-                          const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight),
-                          const std::function<vexlo::GamePlayView*()>& makePlayView = vexlo::GamePlayView::create)
-        : ViewTestRig(engine::Size(1080.0f, 1920.0f)) {
+    explicit TableTestRig(
+        int32_t areaType = vexlo::AreaTypeTableau,
+        const engine::Size& areaSize = engine::Size(kTableauWidth, kTableauHeight),
+        const std::function<vexlo::GamePlayView*()>& makePlayView = vexlo::GamePlayView::create)
+        : ViewTestRig(kScreen) {
         dropThemeSingleton();
         dropSettingsSingleton();
         vexlo::Settings::initSharedInstance();
@@ -161,9 +168,11 @@ public:
             vexlo::ThemeMgr::initSharedInstance();
             vexlo::ThemeMgr::getInstance()->postInit();
         }
-        vexlo::layoutForSize(engine::Size(1080.0f, 1920.0f), 5.0f, 1.0f, true);
+        installScreen();
+        resetLayoutRecords();
+        vexlo::layoutForSize(kScreen, vexlo::TSysUtils::getRectSizeInInches(kScreen), 1.0f, true);
         _playView = makePlayView();
-        _playView->setContentSize(engine::Size(1080.0f, 1920.0f));
+        _playView->setContentSize(kScreen);
         scene()->addChild(_playView);
         _area = TestAreaView::create(areaType, areaSize);
         _area->setAnchorPoint(engine::Vec2::ZERO);
@@ -178,6 +187,15 @@ public:
         dropThemeSingleton();
         dropSettingsSingleton();
         engine::AutoreleasePool::getCurrent().drain();
+        resetLayoutRecords();
+        removeScreen();
+    }
+
+    // Both records back to their constructor values, the portrait one current, as before any layout.
+    static void resetLayoutRecords() {
+        vexlo::portraitLayoutSettings = vexlo::_main_layout_settings();
+        vexlo::landscapeLayoutSettings = vexlo::_main_layout_settings();
+        vexlo::currentLayoutSettings = &vexlo::portraitLayoutSettings;
     }
 
     // Every line the table writes while the rig lives (card views log their builds and deallocations).
@@ -227,6 +245,26 @@ public:
     }
 
 private:
+    static constexpr const char* kSystemUtil = "com/quillkit/util/SystemUtil";
+    static constexpr engine::Size kScreen = engine::Size(1080.0f, 1920.0f);
+
+    // The device answers through the bridge: a 1080 × 1920 screen of 5 inches.
+    static void installScreen() {
+        engine::JavaClassRegistry& registry = engine::JavaClassRegistry::getInstance();
+        registry.registerStaticMethod(kSystemUtil, "getScreenSize", "()[I", [](engine::JavaValues&) {
+            return engine::JavaValue::ofIntArray({int(kScreen.width), int(kScreen.height)});
+        });
+        registry.registerStaticMethod(kSystemUtil, "getScreenSizeInInches", "()D",
+                                      [](engine::JavaValues&) { return engine::JavaValue::ofDouble(5.0); });
+        LogCapture quiet;
+        vexlo::TNativeService::getInstance()->init();
+    }
+    static void removeScreen() {
+        engine::JavaClassRegistry::getInstance().removeClass(kSystemUtil);
+        LogCapture quiet;
+        vexlo::TNativeService::getInstance()->init();
+    }
+
     vexlo::GamePlayView* _playView = nullptr; // the scene holds it
     TestAreaView* _area = nullptr;            // the play view holds it
     TemporaryStore _store;

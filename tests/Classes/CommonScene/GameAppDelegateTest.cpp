@@ -1,5 +1,6 @@
 #include "Classes/CommonScene/GameAppDelegate.h"
 
+#include "Classes/CommonScene/AudioMgr.h"
 #include "Classes/CommonScene/LoadingLayer.h"
 #include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameModel/Settings.h"
@@ -61,6 +62,8 @@ TEST_F(GameAppDelegateTest, TheStartUpEntryMakesTheGamesDelegateAndInitialisesIt
     EXPECT_NE(dynamic_cast<vexlo::Settings*>(vexlo::TSettings::getInstance()), nullptr);
     EXPECT_NE(dynamic_cast<vexlo::ThemeMgr*>(vexlo::TThemeMgr::getInstance()), nullptr)
         << "the theme singleton is the game's";
+    EXPECT_NE(dynamic_cast<vexlo::AudioMgr*>(vexlo::TAudioMgr::getInstance()), nullptr)
+        << "the audio singleton is the game's";
     EXPECT_EQ(_delegate->getActiveGameType(), vexlo::GameTypeActive);
 }
 

@@ -157,6 +157,14 @@ TEST(ThemeMgrTest, AnEmptyStoreGivesTheDefaultsAndStoredValuesAreRead) {
         error->release();
     }
     EXPECT_EQ(secondManager, nullptr);
+
+    // Only the framework's manager: the game's accessor answers null, with the assertion.
+    testing_support::dropThemeSingleton();
+    TThemeMgr::initSharedInstance();
+    log.clear();
+    EXPECT_EQ(ThemeMgr::getInstance(), nullptr);
+    EXPECT_TRUE(
+        log.contains("Assert failed: ThemeMgr::getInstance() - the theme singleton is not the game's."));
 }
 
 TEST(ThemeMgrTest, EverySetterStoresTellsInOrderAndIgnoresTheCurrentValue) {

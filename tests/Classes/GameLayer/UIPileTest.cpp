@@ -593,6 +593,18 @@ TEST_F(UIPileTest, AnEmptyColumnHighlightsACardPlaceWithThePlaceholder) {
     pile->showHighlight(2);
     EXPECT_TRUE(pile->isShowingHighlight()) << "the n form frames an empty pile the same way";
     EXPECT_EQ(frame->getContentSize(), engine::Size(kCardWidth + margin, kCardHeight + margin));
+
+    // The placeholder refresh: a new one for an empty column, off the tree once cards arrive.
+    pile->hideHighlight();
+    pile->updatePlaceHolder();
+    engine::Node* fresh = pile->getPlaceHolder();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, placeHolder);
+    EXPECT_EQ(fresh->getParent(), pile->getInnerContainer());
+    pile->setCards(brokenColumn(1, 1));
+    pile->updatePlaceHolder();
+    EXPECT_EQ(fresh->getParent(), nullptr);
+    EXPECT_EQ(pile->getPlaceHolder(), fresh);
 }
 
 TEST_F(UIPileTest, HighlightFramesTheCards) {
