@@ -183,6 +183,35 @@ public:
         return true;
     }
 
+    // A deal of ten as the stock makes it: user actions blocked, one card from the stock pile onto each
+    // column, kinds 9 then 2, each landing face down to be turned afterwards. finishDeal does the
+    // finishing steps at once: the tops face up, the emptied pile retired, user actions allowed again.
+    void dealTen(int stockPile) {
+        setUserActionAllowed(false);
+        for (int column = 0; column < 10; ++column) {
+            vexlo::UIPile* source = _stock->getUIPile(stockPile);
+            vexlo::TArray* cards = source->getTopUICards(1, false);
+            const vexlo::_card_move_id kind =
+                column == 9 ? vexlo::CardMoveDeal10CardsDone : vexlo::CardMoveStockCardOpen;
+            if (!_ctrl->beginMove(kind, cards, _stock, source)) {
+                return;
+            }
+            vexlo::TArray* opened = vexlo::TArray::create();
+            opened->addObjectsFromArray(cards);
+            _ctrl->getMoveInfo()->setUICardsOpenAfterMove(opened);
+            _ctrl->endMove(_tableau, _tableau->getUIPile(column));
+        }
+    }
+    void finishDeal(int stockPile) {
+        for (engine::Ref* object : *_tableau->getUIPiles()) {
+            if (vexlo::UICard* top = static_cast<vexlo::UIPile*>(object)->getTopUICard(false)) {
+                top->setFaceUp(true);
+            }
+        }
+        _stock->getUIPile(stockPile)->setActive(false);
+        setUserActionAllowed(true);
+    }
+
     // Undo as the table plays it: the newest record back as a move of kind 11, then the rest of its
     // group, each move starting from the completion of the one before.
     void undoLastMove() {
