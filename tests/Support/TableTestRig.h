@@ -173,6 +173,8 @@ public:
         vexlo::layoutForSize(kScreen, vexlo::TSysUtils::getRectSizeInInches(kScreen), 1.0f, true);
         _playView = makePlayView();
         _playView->setContentSize(kScreen);
+        // The play view is anchored at its centre: its box covers the screen.
+        _playView->setPosition(engine::Vec2(kScreen.width / 2.0f, kScreen.height / 2.0f));
         scene()->addChild(_playView);
         _area = TestAreaView::create(areaType, areaSize);
         _area->setAnchorPoint(engine::Vec2::ZERO);
