@@ -148,14 +148,6 @@ public:
     void pause() override {}
     void resume() override {}
 
-    // Places the areas in the view's size; the table's owner calls it at every layout of the screen.
-    virtual void layout() {}
-    // A stage of the match starts: the first deal, or the restored table.
-    virtual void start() {}
-    virtual void stop() {}
-    // True while the stock or the tableau still holds a card.
-    virtual bool hasMoreMoves() { return true; }
-    virtual bool isShowingHint() { return false; }
     // Answers a tap on the card as if the player had made it.
     virtual void simulateUserTap(UICard* card) { (void)card; }
     virtual void showUndoTip() {}

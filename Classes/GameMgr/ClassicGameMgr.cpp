@@ -86,7 +86,7 @@ GamePlayView* ClassicGameMgr::getGamePlayView() const {
 
 TableAuxAreaView* ClassicGameMgr::getTableAuxAreaView() const {
     GamePlayView* playView = getGamePlayView();
-    return playView ? dynamic_cast<TableAuxAreaView*>(playView->getCardAreaView(AreaTypeTableau)) : nullptr;
+    return playView ? playView->getTableAuxAreaView() : nullptr;
 }
 
 void ClassicGameMgr::resetInfo(TSavedGame* saved) {

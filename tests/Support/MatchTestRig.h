@@ -88,6 +88,9 @@ public:
     vexlo::FoundationAreaView* foundation() const { return _foundation; }
     vexlo::TableAuxAreaView* tableau() const { return _tableau; }
 
+    vexlo::TableAuxAreaView* getTableAuxAreaView() const override { return _tableau; }
+    vexlo::FoundationAreaView* getFoundationAreaView() const override { return _foundation; }
+    vexlo::CardMovingCtrl* getCardMovingCtrl() const override { return _ctrl; }
     vexlo::CardAreaView* getCardAreaView(vexlo::_area_type type) override {
         switch (type) {
         case vexlo::AreaTypeStock:
@@ -118,7 +121,7 @@ public:
         }
         return views;
     }
-    bool hasMoreMoves() override { return !_stock->isEmpty() || !_tableau->isEmpty(); }
+    bool hasMoreMoves() const override { return !_stock->isEmpty() || !_tableau->isEmpty(); }
     void simulateUserTap(vexlo::UICard* card) override {
         taps.push_back(card);
         if (removeSuitsOnTap) {
