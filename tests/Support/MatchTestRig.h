@@ -3,8 +3,8 @@
 // A match on the real game managers: a running scene at the portrait size 1080 × 1920, the game's
 // settings on a real store file, its theme and audio managers, a recording analytics class, and a
 // classic game manager whose root layer holds a play view with the real areas and moving controller.
-// The play view double deals a fresh match at once and plays undo and the removal of a completed suit
-// back through the controller, as the table does. Header-only: the support library does not link the
+// The play view double deals a fresh match at once and removes a completed suit through the controller,
+// as the table does; undo is the play view's own. Header-only: the support library does not link the
 // game.
 
 #include "Classes/CommonScene/AudioMgr.h"
@@ -213,52 +213,6 @@ public:
         }
         _stock->getUIPile(stockPile)->setActive(false);
         setUserActionAllowed(true);
-    }
-
-    // Undo as the table plays it: the newest record back as a move of kind 11, then the rest of its
-    // group, each move starting from the completion of the one before.
-    void undoLastMove() {
-        vexlo::GamePlayDelegate* owner = getDelegate();
-        if (_ctrl->isBusy() || !owner || !owner->getLastMove()) {
-            return;
-        }
-        owner->getLastMove()->loadUI(this);
-        undoManualMoves(1);
-    }
-    void undoManualMoves(int count) {
-        vexlo::UICardMoveInfo* record = getDelegate() ? getDelegate()->getLastMove() : nullptr;
-        if (!record || (count <= 0 && record->getMoveId() != vexlo::CardMoveStockCardOpen)) {
-            return;
-        }
-        const bool grouped = record->getMoveId() == vexlo::CardMoveStockCardOpen ||
-                             record->getMoveId() == vexlo::CardMoveFullSuit;
-        const int next = grouped ? count : count - 1;
-        record->loadUI(this);
-        vexlo::UIPile* origin = record->getSourcePile();
-        if (!origin || !record->getTargetPile()) {
-            return;
-        }
-        origin->setActive(true);
-        if (!_ctrl->beginMove(vexlo::CardMoveUndo, record->getUICards(), record->getTargetArea(),
-                              record->getTargetPile())) {
-            return;
-        }
-        vexlo::UICardMoveInfo* undo = _ctrl->getMoveInfo();
-        undo->setUICardsOpenAfterMove(record->getUICardsOpenAfterMove());
-        undo->setUICardsCloseAfterMove(record->getUICardsCloseAfterMove());
-        undo->setScoreEarned(record->getScoreEarned());
-        auto* first = static_cast<vexlo::UICard*>(record->getUICards()->getObjectAtIndex(0));
-        const engine::Vec2 destination =
-            origin->getInnerContainer()->convertToWorldSpace(origin->calculatePositionForNewCard(first));
-        _ctrl->setMovingDuration(0.0f);
-        _ctrl->setFlippingDuration(0.0f);
-        vexlo::TSharedObject<MatchPlayView> self(this);
-        vexlo::TSharedObject<vexlo::CardAreaView> area(record->getSourceArea());
-        vexlo::TSharedObject<vexlo::UIPile> pile(origin);
-        _ctrl->simulateMove(destination, [self, area, pile, next](engine::Node*, engine::Ref*) {
-            self->ctrl()->endMove(area.get(), pile.get());
-            self->undoManualMoves(next);
-        });
     }
 
     // The complete run on a column goes to the first empty foundation pile, top card first, each card a

@@ -64,12 +64,13 @@ protected:
     bool tap(int from, int count, int to) {
         MatchPlayView* table = _rig.table();
         const bool moved = table->move(CardMoveTap, table->tableau(), from, count, table->tableau(), to);
-        _rig.run(0.05f, 5);
+        _rig.run(0.05f, 10); // the exposed card's turn, then the 0.2 s look for a completed suit
         return moved;
     }
+    // The table's undo, run until its group has landed (0.2 s a card).
     void undo() {
         _rig.table()->undoLastMove();
-        _rig.run(0.05f, 2);
+        _rig.run(0.05f, 70);
     }
     std::string column(int index) {
         return MatchTestRig::describe(_rig.manager()->getTableAuxCards()->getPile(index));
@@ -142,7 +143,12 @@ TEST_F(ClassicGameMgrTest, MovesDealsSuitsAndTheirUndoKeepScoreAndModel) {
              EXPECT_EQ(column(1), "10D");
              EXPECT_EQ(table->taps.size(), 1u);
          }},
-        {"the suit leaves", [&] { table->removeFullSuit(); }, 5, 597,
+        {"the suit leaves",
+         [&] {
+             table->removeFullSuit();
+             _rig.run(0.05f, 10);
+         },
+         5, 597,
          [&] {
              EXPECT_EQ(column(0), "9H");
              EXPECT_EQ(foundationModel->getPile(0)->count(), 13);
@@ -296,9 +302,13 @@ TEST_F(ClassicGameMgrTest, TheQuickSaveFollowsEveryThirdMoveOfASettledTable) {
     _rig.startMatch();
     ASSERT_TRUE(_rig.touch());
     arrangeTable();
-    tap(2, 1, 3);
-    tap(3, 1, 4);
-    tap(4, 1, 3);
+    MatchPlayView* table = _rig.table();
+    for (int from : {2, 3, 4}) {
+        table->move(CardMoveTap, table->tableau(), from, 1, table->tableau(), from == 3 ? 4 : 3);
+        _rig.run(0.05f, 5);
+    }
+    EXPECT_EQ(_rig.player()->getMoves(), 3);
+    EXPECT_FLOAT_EQ(_rig.player()->getElapsedTime(), 0.0f);
     EXPECT_EQ(storedQuickSave(), nullptr);
 }
 
@@ -392,7 +402,9 @@ TEST_F(ClassicGameMgrTest, AQuitJustAfterACompletingMoveLeavesTheDeferredTapIdle
     ASSERT_TRUE(_rig.touch());
     arrangeTable();
     engine::RetainedPtr<MatchPlayView> table(_rig.table());
-    tap(1, 2, 0);
+    table->move(CardMoveTap, table->tableau(), 1, 2, table->tableau(), 0);
+    _rig.run(0.05f, 5); // the hidden card's turn; the move is reported, the tap is due 0.2 s later
+    EXPECT_EQ(_rig.player()->getMoves(), 1);
     EXPECT_TRUE(table->taps.empty());
     _rig.manager()->quitCurrentMatch();
     _rig.run(0.1f, 4);
@@ -404,6 +416,7 @@ TEST_F(ClassicGameMgrTest, AQuitJustAfterACompletingMoveLeavesTheDeferredTapIdle
     arrangeTable();
     engine::RetainedPtr<MatchPlayView> second(_rig.table());
     second->move(CardMoveTap, second->tableau(), 1, 2, second->tableau(), 0);
+    _rig.run(0.05f, 5);
     _rig.manager()->quitCurrentMatch();
     _rig.manager()->newMatch(nullptr);
     _rig.run(0.1f, 4);
