@@ -24,6 +24,7 @@
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Scene/UI/Layout.h"
