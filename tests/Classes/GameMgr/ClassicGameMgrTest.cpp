@@ -424,3 +424,29 @@ TEST_F(ClassicGameMgrTest, AQuitJustAfterACompletingMoveLeavesTheDeferredTapIdle
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClassicGameMgrOnTheRealTableTest, ANewMatchIsDealtByThePlayViewAndReported) {
+    MatchTestRig rig;
+    vexlo::ClassicGameMgr* manager = vexlo::ClassicGameMgr::create();
+    engine::RetainedPtr<vexlo::ClassicGameMgr> keep(manager);
+    manager->newMatch(nullptr);
+    rig.run(0.02f,
+            200); // 0.8 s to the start, 44 cards of 0.02 s each landing a frame, 0.3 s of finishing steps
+    EXPECT_TRUE(manager->isDealt());
+    EXPECT_EQ(manager->getGameState(), vexlo::GameStateStageRunning);
+    std::vector<int> counts;
+    for (int i = 0; i < 10; ++i) {
+        counts.push_back(manager->getTableAuxCards()->getPile(i)->count());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{5, 5, 5, 5, 4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(manager->getStockCards()->getPile(0)->count(), 10);
+    EXPECT_EQ(rig.log().count("Move DEALING"), 44);
+    EXPECT_NE(MatchTestRig::settings()->getSavedMatchForReplay(), nullptr);
+    EXPECT_TRUE(manager->getRootLayer()->onFirstUserAction());
+    EXPECT_TRUE(manager->isClockRunning());
+    manager->quitCurrentMatch();
+}
+
+} // namespace
