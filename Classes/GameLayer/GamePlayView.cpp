@@ -14,7 +14,9 @@
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameLayer/UICardMoveInfo.h"
 #include "Classes/GameLayer/UIPile.h"
+#include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/CardMoveInfo.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/RetainedPtr.h"
@@ -37,6 +39,9 @@
 namespace vexlo {
 
 namespace {
+
+// Travel and turn of each card that an undo takes back.
+constexpr float kUndoSeconds = 0.2f;
 
 // The first deal gives the first four columns one card more.
 constexpr int LONG_COLUMNS = 4;
@@ -454,7 +459,28 @@ TArray* GamePlayView::getAllHints(bool all, bool emptyTargets, UIPile* source) {
 }
 
 TArray* GamePlayView::getUICardsFor(CardList* cards) {
-    return cards ? TArray::create() : nullptr;
+    if (!cards) {
+        return nullptr;
+    }
+    TArray* views = TArray::create();
+    TArray* shown = TArray::create();
+    for (CardAreaView* area :
+         {static_cast<CardAreaView*>(_stockAreaView), static_cast<CardAreaView*>(_foundationAreaView),
+          static_cast<CardAreaView*>(_tableAuxAreaView)}) {
+        if (area) {
+            shown->addObjectsFromArray(area->getUICardsOfAllPiles());
+        }
+    }
+    for (engine::Ref* card : *cards->getCards()) {
+        for (engine::Ref* object : *shown) {
+            auto* view = static_cast<UICard*>(object);
+            if (view->getCard() && view->getCard()->isIdentical(card)) {
+                views->addObject(view);
+                break;
+            }
+        }
+    }
+    return views;
 }
 
 CardAreaView* GamePlayView::getCardAreaView(_area_type areaType) {
@@ -466,6 +492,7 @@ CardAreaView* GamePlayView::getCardAreaView(_area_type areaType) {
     case AreaTypeTableau:
         return _tableAuxAreaView;
     }
+    ENGINE_ASSERT(false, "Unknown Area Type");
     return nullptr;
 }
 
@@ -1060,6 +1087,115 @@ bool GamePlayView::isMoveGood(UICardMoveInfo* move) {
     TArray* cards = move->getUICards();
     return vexlo::isMoveGood(table.getColumn(0), table.getColumn(1),
                              cards ? static_cast<int32_t>(cards->count()) : 0);
+}
+UICardMoveInfo* GamePlayView::getUIMoveInfoFor(CardMoveInfo* move) {
+    if (!move) {
+        return nullptr;
+    }
+    UICardMoveInfo* record = UICardMoveInfo::create();
+    if (!record) {
+        return nullptr;
+    }
+    record->setUICards(getUICardsFor(move->getCardsToMove()));
+    record->setUICardsOpenAfterMove(getUICardsFor(move->getCardsOpenAfterMove()));
+    record->setUICardsCloseAfterMove(getUICardsFor(move->getCardsCloseAfterMove()));
+    record->setScoreEarned(move->getScoreEarned());
+    CardAreaView* source = getCardAreaView(move->getSourceArea());
+    CardAreaView* target = getCardAreaView(move->getTargetArea());
+    record->setSource(source, source ? source->getUIPile(move->getSourcePile()) : nullptr);
+    record->setTarget(target, target ? target->getUIPile(move->getTargetPile()) : nullptr);
+    return record;
+}
+
+// Undo -----------------------------------------------------------------------------------------------------
+
+void GamePlayView::undoLastMove() {
+    UICardMoveInfo* newest = _delegate ? _delegate->getLastMove() : nullptr;
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl || ctrl->isBusy() || !newest) {
+        return;
+    }
+    newest->loadUI(this);
+    UndoManualMoves(1);
+}
+
+void GamePlayView::UndoManualMoves(int count) {
+    UICardMoveInfo* record = _delegate ? _delegate->getLastMove() : nullptr;
+    if (!record) {
+        return;
+    }
+    const bool dealOfTenCard = record->isMoveStockCardOpen();
+    if (count <= 0 && !dealOfTenCard) {
+        return;
+    }
+    const int next = dealOfTenCard || record->isMoveFullSuit() ? count : count - 1;
+    record->loadUI(this);
+    TSharedObject<GamePlayView> self(this);
+    playBackUndo(record, [self, next] { self->UndoManualMoves(next); });
+}
+
+void GamePlayView::undoMultiMove(_card_move_id kind, int count, bool group) {
+    UICardMoveInfo* record = _delegate ? _delegate->getLastMove() : nullptr;
+    if (count > 0) {
+        if (record) {
+            record->loadUI(this);
+            TSharedObject<GamePlayView> self(this);
+            playBackUndo(record, [self, kind, count, group] { self->undoMultiMove(kind, count - 1, group); });
+        }
+        return;
+    }
+    if (group && record && record->isMoveDeal10CardsDone()) {
+        undoMultiMove(CardMoveDeal10CardsDone, 10, true);
+    } else if (group && record && record->isMoveFullSuit()) {
+        undoMultiMove(CardMoveFullSuit, 13, true);
+    }
+    if (_delegate && _delegate->getLastMove() && kind == CardMoveFullSuit) {
+        undoMultiMove(CardMoveUndo, 1, false);
+    }
+}
+
+bool GamePlayView::playBackUndo(UICardMoveInfo* record, const std::function<void()>& next) {
+    UIPile* origin = record->getSourcePile();
+    UIPile* landed = record->getTargetPile();
+    TArray* cards = record->getUICards();
+    const CardMoveInfo* model = record->getCardMoveInfo();
+    const int expected = model && model->getCardsToMove() ? model->getCardsToMove()->count() : 0;
+    // A restored record whose cards or piles are not all on the table cannot be taken back; it stays in
+    // the history and the table is left as it is.
+    if (!origin || !landed || !record->getSourceArea() || !record->getTargetArea() || !cards ||
+        cards->count() == 0 || cards->count() != expected) {
+        engine::log("Undo stopped: the move's cards or piles are not on the table.");
+        return false;
+    }
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!ctrl) {
+        return false;
+    }
+    origin->setActive(true);
+    if (!ctrl->beginMove(CardMoveUndo, cards, record->getTargetArea(), landed)) {
+        return false;
+    }
+    UICardMoveInfo* undo = ctrl->getMoveInfo();
+    undo->setUICardsOpenAfterMove(record->getUICardsOpenAfterMove());
+    undo->setUICardsCloseAfterMove(record->getUICardsCloseAfterMove());
+    undo->setScoreEarned(record->getScoreEarned());
+    auto* first = static_cast<UICard*>(cards->getObjectAtIndex(0));
+    const engine::Vec2 destination = origin->convertToWorldSpace(origin->calculatePositionForNewCard(first));
+    ctrl->setMovingDuration(kUndoSeconds);
+    ctrl->setFlippingDuration(kUndoSeconds);
+    const bool restacksStock = record->isMoveDeal10CardsDone();
+    TSharedObject<GamePlayView> self(this);
+    TSharedObject<UICardMoveInfo> held(record);
+    ctrl->simulateMove(destination, [self, held, restacksStock, next](engine::Node*, engine::Ref*) {
+        self->getCardMovingCtrl()->endMove(held->getSourceArea(), held->getSourcePile());
+        if (restacksStock && self->getStockAreaView()) {
+            self->getStockAreaView()->updateLayout();
+        }
+        if (next) {
+            next();
+        }
+    });
+    return true;
 }
 
 } // namespace vexlo

@@ -3,6 +3,7 @@
 #include "Classes/GameLayer/StyleChangeListener.h"
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameModel/AreaCards.h"
+#include "Classes/GameModel/CardMoveInfo.h"
 #include "Engine/Base/Size.h"
 #include "Engine/Scene/Node.h"
 #include "Quillkit/Input/TGestureHandler.h"
@@ -227,12 +228,27 @@ public:
                                  const UICard::CompletionCallback& /*completion*/) {}
     // The hint at the index of the hint infos, or null.
     virtual HintInfo* getHintInfo(int index) const;
-    virtual void undoLastMove() {}
+
+    // Takes back the newest move, or the newest group (a deal of ten; a removed suit with the move
+    // that completed it). Nothing while the moving controller is busy or without a move.
+    virtual void undoLastMove();
+    // One record per call, each started when the previous one has landed: `count` records that are not
+    // part of a group, with the cards of a deal of ten and of a removed suit carried along.
+    virtual void UndoManualMoves(int count);
+    // Another grouping of the same playback, by kind and count.
+    virtual void undoMultiMove(_card_move_id kind, int count, bool group);
+    // A new record of the views that show the model move; its kind stays unset.
+    virtual UICardMoveInfo* getUIMoveInfoFor(CardMoveInfo* move);
+    virtual void showUndoTip() {}
+    virtual void showScrollTip() {}
 
 protected:
     GamePlayView() = default;
 
 private:
+    // Plays the record back as an undo move and runs `next` when it has landed; false when it cannot
+    // start (a record whose views are not on the table, or a refusal of the controller).
+    bool playBackUndo(UICardMoveInfo* record, const std::function<void()>& next);
     // Steps of the first deal after its last card; each does nothing once another match has started.
     void turnDealtTopCards(int dealNumber);
     void reportDealt(int dealNumber);

@@ -12,8 +12,8 @@
 #include "Classes/GameLayer/HintInfo.h"
 #include "Classes/GameLayer/TableAuxAreaView.h"
 #include "Classes/GameLayer/UICardMoveInfo.h"
-#include "Engine/Platform/AudioEngine.h"
 #include "Engine/Base/RetainedPtr.h"
+#include "Engine/Platform/AudioEngine.h"
 #include "Support/RecordingAudioEngine.h"
 #include "Support/TableTestRig.h"
 

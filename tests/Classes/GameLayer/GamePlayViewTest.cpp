@@ -4,6 +4,8 @@
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/CardMoveInfo.h"
+#include "Classes/GameModel/CardMoveList.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Image.h"
@@ -12,6 +14,7 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Support/GLTestContext.h"
+#include "Support/MatchTestRig.h"
 #include "Support/PixelMatchers.h"
 #include "Support/PlayViewTestRig.h"
 #include "Support/RenderCapture.h"
@@ -485,6 +488,81 @@ TEST_F(GamePlayViewTest, AFreshDealAndADealOfTenOnScreen) {
                 << screenCase.name << " column " << i;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using testing_support::MatchTestRig;
+
+// A model move of the card with the identifier, from one tableau column to another.
+vexlo::CardMoveInfo* restoredMove(vexlo::_rank rank, vexlo::_suit suit, uint16_t id, int from, int to) {
+    vexlo::CardMoveInfo* model = vexlo::CardMoveInfo::create();
+    vexlo::CardList* cards = vexlo::CardList::create(true);
+    cards->add(vexlo::Card::create(rank, suit, id));
+    model->setCardsToMove(cards);
+    model->setCardsOpenAfterMove(vexlo::CardList::create(true));
+    model->setCardsCloseAfterMove(vexlo::CardList::create(true));
+    model->setSourceArea(vexlo::AreaTypeTableau);
+    model->setSourcePile(from);
+    model->setTargetArea(vexlo::AreaTypeTableau);
+    model->setTargetPile(to);
+    model->setScoreEarned(-1);
+    return model;
+}
+
+TEST(GamePlayViewUndoTest, RestoredRecordsAreBoundOneByOneAndMissingOnesStayInTheHistory) {
+    MatchTestRig rig;
+    rig.startMatch();
+    ASSERT_TRUE(rig.touch());
+    // Column 0 [9C 8H 7S] (cards 1 to 3), column 1 [9D], column 2 [9S].
+    rig.arrange({{testing_support::up(9, vexlo::SuitClubs), testing_support::up(8, vexlo::SuitHearts),
+                  testing_support::up(7, vexlo::SuitSpades)},
+                 {testing_support::up(9, vexlo::SuitDiamonds)},
+                 {testing_support::up(9, vexlo::SuitSpades)}});
+    vexlo::GamePlayView* table = rig.table();
+    vexlo::AreaCards* tableau = rig.manager()->getTableAuxCards();
+    // The saved history: the 8 and 7 went from column 1 to column 0 (card by card), oldest first.
+    vexlo::CardMoveList* saved = vexlo::CardMoveList::create();
+    engine::RetainedPtr<vexlo::CardMoveList> keep(saved); // across the frames' pool drains
+    saved->add(restoredMove(vexlo::RankEight, vexlo::SuitHearts, 2, 1, 0));
+    saved->add(restoredMove(vexlo::RankSeven, vexlo::SuitSpades, 3, 1, 0));
+    saved->add(restoredMove(vexlo::RankKing, vexlo::SuitSpades, 99, 2, 0)); // no such card on the table
+    rig.player()->initMoveInfosFrom(saved);
+
+    rig.log().clear();
+    table->undoLastMove();
+    rig.run(0.1f, 5);
+    EXPECT_TRUE(rig.log().contains("Undo stopped: the move's cards or piles are not on the table."));
+    EXPECT_EQ(rig.player()->getMoveInfos()->count(), 3);
+    EXPECT_EQ(MatchTestRig::describe(tableau->getPile(0)), "9C 8H 7S");
+    EXPECT_FALSE(table->getCardMovingCtrl()->isBusy());
+
+    rig.player()->undoMove(nullptr); // the unfindable one goes by hand
+    const struct {
+        const char* column0;
+        const char* column1;
+        int records;
+    } steps[] = {{"9C 8H", "9D 7S", 1}, {"9C", "9D 7S 8H", 0}, {"9C", "9D 7S 8H", 0}};
+    for (const auto& step : steps) {
+        table->undoLastMove();
+        rig.run(0.1f, 4);
+        EXPECT_EQ(MatchTestRig::describe(tableau->getPile(0)), step.column0);
+        EXPECT_EQ(MatchTestRig::describe(tableau->getPile(1)), step.column1);
+        EXPECT_EQ(rig.player()->getMoveInfos()->count(), step.records);
+    }
+    EXPECT_EQ(rig.player()->getMoves(), 2);
+
+    // A busy controller takes no undo.
+    rig.player()->initMoveInfosFrom(saved);
+    vexlo::UIPile* column2 = rig.table()->tableau()->getUIPile(2);
+    ASSERT_TRUE(table->getCardMovingCtrl()->beginMove(vexlo::CardMoveTap, column2->getTopUICards(1, false),
+                                                      rig.table()->tableau(), column2));
+    table->undoLastMove();
+    rig.run(0.1f, 4);
+    EXPECT_EQ(rig.player()->getMoveInfos()->count(), 3);
+    table->getCardMovingCtrl()->clear();
 }
 
 } // namespace
