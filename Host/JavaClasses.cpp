@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/JavaLocalRef.h"
 #include "Host/CryptoUtil.h"
+#include "Host/EngineHelper.h"
 #include "Host/GoogleAnalyticsHelper.h"
 #include "Host/ImageUtil.h"
 #include "Host/NativeMethods.h"
@@ -53,6 +54,7 @@ void registerJavaClasses(const JavaClassesConfiguration& configuration) {
     GoogleAnalyticsHelper::registerClass();
     UtilityHelper::configure(configuration.utility);
     UtilityHelper::registerClass();
+    EngineHelper::registerClass();
     NativeService::configure(configuration.nativeService);
     NativeService::registerMethods();
     GameServices::configure(configuration.gameServices);
