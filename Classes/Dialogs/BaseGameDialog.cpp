@@ -226,6 +226,23 @@ TButton* BaseGameDialog::createPictureButton(TString* text, const char* frameNam
     return button;
 }
 
+engine::Node* BaseGameDialog::createImageOfHeight(const char* name, float height) {
+    engine::Sprite* sprite = TRcMgr::createSprite(name);
+    if (!sprite) {
+        return engine::Node::create();
+    }
+    const float own = sprite->getContentSize().height;
+    return TLayoutUtils::createWrapperNode(sprite, own > 0.0f ? height / own : 1.0f);
+}
+
+TButton* BaseGameDialog::createIconButtonOfHeight(const char* normalImage, const char* activeImage,
+                                                  float height) {
+    TButton* button = TButton::create();
+    button->setDelegate(this);
+    button->setIcons(createImageOfHeight(normalImage, height), createImageOfHeight(activeImage, height));
+    return button;
+}
+
 engine::Node* BaseGameDialog::createCentredPanel(float width, float height, engine::Node* node) {
     engine::Node* panel = TNodeUtils::createEmptyNode(engine::Size(width, height));
     if (node) {

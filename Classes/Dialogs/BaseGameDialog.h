@@ -52,6 +52,10 @@ protected:
     // height tall: white on the normal one, dark on the pressed one (tinted grey when both are one image).
     TButton* createPictureButton(TString* text, const char* frameName, const char* activeFrameName,
                                  float height, float labelRatio);
+    // The image scaled uniformly to the height (an empty node when the image is missing).
+    static engine::Node* createImageOfHeight(const char* name, float height);
+    // A button whose two icons are the images scaled to the height; the dialog is its delegate.
+    TButton* createIconButtonOfHeight(const char* normalImage, const char* activeImage, float height);
     // A plain node of the size with the node at its centre.
     static engine::Node* createCentredPanel(float width, float height, engine::Node* node);
 

@@ -51,16 +51,6 @@ engine::Node* labelBox(engine::Label* text, float height) {
     return TRcMgr::createNodeWithContainer(text, engine::Size(width, height), 0.0f, 0.0f);
 }
 
-// The image scaled uniformly to the height; an empty node when the image is missing.
-engine::Node* imageOfHeight(const char* name, float height) {
-    engine::Sprite* sprite = TRcMgr::createSprite(name);
-    if (!sprite) {
-        return engine::Node::create();
-    }
-    const float own = sprite->getContentSize().height;
-    return TLayoutUtils::createWrapperNode(sprite, own > 0.0f ? height / own : 1.0f);
-}
-
 // A block background stretched to the size.
 engine::Node* blockBackground(const char* name, const engine::Size& size) {
     engine::Sprite* sprite = TRcMgr::createSprite(name);
@@ -228,8 +218,8 @@ TButton* GameDialog::createButton(TString* text, const engine::Size& size, float
             label(text, bold ? "SegoeUI-Semibold.ttf" : "SegoeUI.ttf", fontSize(45.0f), kLightText);
         place(labelBox(caption, 0.6f * inner), engine::Vec2(0.0f, 0.5f),
               engine::Vec2(margin, size.height / 2.0f), face);
-        place(imageOfHeight(iconImage, (bold ? 0.96f : 0.7f) * inner), engine::Vec2(1.0f, 0.5f),
-              engine::Vec2(size.width - margin, size.height / 2.0f), face);
+        place(BaseGameDialog::createImageOfHeight(iconImage, (bold ? 0.96f : 0.7f) * inner),
+              engine::Vec2(1.0f, 0.5f), engine::Vec2(size.width - margin, size.height / 2.0f), face);
     }
     button->setContentSize(size);
     button->setIcons(faces[0], faces[1]);
@@ -261,8 +251,8 @@ TButton* GameDialog::createLevelButton(TString* title, TString* subtitle, const 
             labelBox(label(subtitle, "SegoeUI.ttf", fontSize(40.0f), kDarkText), 0.45f * inner);
         place(titleBox, engine::Vec2(0.0f, 1.0f), engine::Vec2(margin, size.height - pad), faces[i]);
         place(subtitleBox, engine::Vec2(0.0f, 0.0f), engine::Vec2(margin, pad), faces[i]);
-        place(imageOfHeight(iconNames[i], 0.8f * 0.9f * inner), engine::Vec2(1.0f, 0.5f),
-              engine::Vec2(size.width - margin, size.height / 2.0f), faces[i]);
+        place(BaseGameDialog::createImageOfHeight(iconNames[i], 0.8f * 0.9f * inner),
+              engine::Vec2(1.0f, 0.5f), engine::Vec2(size.width - margin, size.height / 2.0f), faces[i]);
     }
     button->setContentSize(size);
     button->setIcons(faces[0], faces[1]);
@@ -296,10 +286,7 @@ TButton* GameDialog::createButtonWithScale(const char* normalImage, const char* 
 }
 
 TButton* GameDialog::createButtonWithHeight(const char* normalImage, const char* activeImage, float height) {
-    TButton* button = TButton::create();
-    button->setDelegate(this);
-    button->setIcons(imageOfHeight(normalImage, height), imageOfHeight(activeImage, height));
-    return button;
+    return createIconButtonOfHeight(normalImage, activeImage, height);
 }
 
 std::string GameDialog::linkParameter(const std::string& link) {
