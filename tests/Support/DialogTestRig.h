@@ -6,6 +6,7 @@
 // the active one, and recording Java classes for analytics and the utility helper. The log is captured
 // for the rig's life. Header-only: the support library does not link the game.
 
+#include "Classes/Dialogs/BaseGameDialog.h"
 #include "Classes/Dialogs/GameDialogHooks.h"
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
@@ -21,6 +22,15 @@
 #include "Support/TemporaryStore.h"
 #include "Support/ViewTestRig.h"
 
+#include "Engine/Render/Sprite.h"
+#include "Quillkit/Components/TDialog.h"
+#include "Quillkit/Model/RenderingMetrics.h"
+#include "Quillkit/Model/TRcMgr.h"
+#include "Support/RenderCapture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +144,54 @@ public:
     static void setWindow(const engine::Size& frameSize) {
         engine::Director::getInstance()->setOpenGLView(engine::GLView::createHeadless("test", frameSize));
     }
+    // The play screen's backdrop at the rendering size, without a dialog (`dialog` null) or with the laid
+    // out dialog at its centre over it and the dim layer on the table, drawn offscreen; the picture is
+    // also written as `name` in the test data folder. Needs a GL context.
+    static std::unique_ptr<RenderCapture> picture(engine::Node* dialog, const std::string& name) {
+        const engine::Size size = vexlo::getRenderingSize();
+        engine::Node* screen = engine::Node::create();
+        screen->setContentSize(size);
+        if (engine::Sprite* backdrop = vexlo::TRcMgr::createSprite("backdrop-1.png")) {
+            backdrop->setAnchorPoint(engine::Vec2::ZERO);
+            backdrop->setScaleX(size.width / backdrop->getContentSize().width);
+            backdrop->setScaleY(size.height / backdrop->getContentSize().height);
+            screen->addChild(backdrop);
+        }
+        if (dialog) {
+            dialog->retain();
+            dialog->removeFromParent();
+            dialog->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+            screen->addChild(dialog);
+            dialog->release();
+            if (auto* game = dynamic_cast<vexlo::BaseGameDialog*>(dialog)) {
+                game->updateDimLayer(screen);
+            }
+        }
+        auto capture = std::make_unique<RenderCapture>(screen, int(size.width), int(size.height),
+                                                       engine::Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+        if (!name.empty()) {
+            const char* folder = std::getenv("QUILLKIT_DATA_DIR");
+            const std::filesystem::path directory(folder && *folder ? folder : ".");
+            std::filesystem::create_directories(directory);
+            capture->image().saveToFile((directory / name).string());
+        }
+        if (dialog) {
+            dialog->removeFromParent();
+        }
+        return capture;
+    }
+
+    // Whether the pixel of `dimmed` is the one of `plain` under black at 100 of 255, within 3 per channel.
+    static bool isDimmedAt(const RenderCapture& dimmed, const RenderCapture& plain, int x, int y) {
+        const engine::Color4B a = dimmed.at(x, y);
+        const engine::Color4B b = plain.at(x, y);
+        auto near = [](int value, int base) {
+            const int expected = base * 155 / 255;
+            return value >= expected - 3 && value <= expected + 3;
+        };
+        return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
+    }
+
     // The device's answers from now on.
     void setScreen(const engine::Size& size, double inches) {
         _screen = size;

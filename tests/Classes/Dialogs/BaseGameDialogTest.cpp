@@ -8,6 +8,7 @@
 #include "Quillkit/Model/RenderingMetrics.h"
 #include "Quillkit/Model/TRcMgr.h"
 #include "Support/DialogTestRig.h"
+#include "Support/GLTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,21 @@ TEST(BaseGameDialogTest, TheDimLayerCoversTheGivenNode) {
     const Vec2 rootWorld = root->convertToWorldSpace(Vec2::ZERO);
     EXPECT_NEAR(world.x, rootWorld.x, 0.01f);
     EXPECT_NEAR(world.y, rootWorld.y, 0.01f);
+}
+
+TEST(BaseGameDialogTest, OutsideTheDialogTheTableIsDarkened) {
+    REQUIRE_GL_CONTEXT();
+    DialogTestRig rig;
+    TitledDialog* dialog = TitledDialog::create("GAME", false);
+    dialog->layout();
+    auto plain = DialogTestRig::picture(nullptr, "");
+    auto dimmed = DialogTestRig::picture(dialog, "dialog-frame.png");
+    const Size size = getRenderingSize();
+    for (const Vec2& at : {Vec2(5, 5), Vec2(size.width - 5, size.height - 5), Vec2(size.width / 2, 10)}) {
+        EXPECT_TRUE(DialogTestRig::isDimmedAt(*dimmed, *plain, int(at.x), int(at.y))) << at.x << "," << at.y;
+    }
+    // The popup's own background covers the centre.
+    EXPECT_FALSE(DialogTestRig::isDimmedAt(*dimmed, *plain, int(size.width / 2), int(size.height / 2)));
 }
 
 } // namespace

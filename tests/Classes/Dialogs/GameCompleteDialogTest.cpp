@@ -6,6 +6,7 @@
 #include "Quillkit/Components/TButton.h"
 #include "Quillkit/Model/TPlayer.h"
 #include "Support/DialogTestRig.h"
+#include "Support/GLTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,22 @@ TEST_F(GameCompleteDialogTest, TheLightTurnsBehindThePopupAndTheSizeIsTheFramesL
     rig.step(1.0f);
     EXPECT_NEAR(light->getRotation(), 18.0f, 0.01f);
     EXPECT_EQ(rig.log().count("Assert failed"), 0) << rig.log().joined();
+}
+
+TEST_F(GameCompleteDialogTest, DrawsOverThePlayScreen) {
+    REQUIRE_GL_CONTEXT();
+    Settings::getInstance()->setBestScoreLevel2(1200);
+    Settings::getInstance()->setBestTimeLevel2(300);
+    rig.manager()->getMePlayer()->setScore(1350);
+    GameDialogHooks::setElapsedTimeQuery([](TGameMgr*) { return 280.0f; });
+    GameCompleteDialog* dialog = GameCompleteDialog::create();
+    dialog->layout();
+    dialog->setData(1350, 280.0f);
+    auto plain = DialogTestRig::picture(nullptr, "");
+    auto drawn = DialogTestRig::picture(dialog, "dialog-game-complete.png");
+    EXPECT_TRUE(DialogTestRig::isDimmedAt(*drawn, *plain, 5, 5));
+    const Size size = getRenderingSize();
+    EXPECT_FALSE(DialogTestRig::isDimmedAt(*drawn, *plain, int(size.width / 2), int(size.height / 2)));
 }
 
 } // namespace

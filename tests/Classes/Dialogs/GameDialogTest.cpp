@@ -8,6 +8,7 @@
 #include "Engine/Render/Texture2D.h"
 #include "Quillkit/Components/TButton.h"
 #include "Support/DialogTestRig.h"
+#include "Support/GLTestContext.h"
 #include "Support/RenderCapture.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,17 @@ TEST_F(GameDialogTest, APressedBlockHidesTheLinesNextToIt) {
     // A press that began on a block never counts as a tap outside.
     EXPECT_EQ(dialog->getState(), TDialogStateShown);
     EXPECT_FALSE(dialog->isCancelled());
+}
+
+TEST_F(GameDialogTest, DrawsOverThePlayScreen) {
+    REQUIRE_GL_CONTEXT();
+    GameDialog* dialog = GameDialog::create();
+    dialog->layout();
+    auto plain = DialogTestRig::picture(nullptr, "");
+    auto drawn = DialogTestRig::picture(dialog, "dialog-game-menu.png");
+    EXPECT_TRUE(DialogTestRig::isDimmedAt(*drawn, *plain, 5, 5));
+    const Size size = getRenderingSize();
+    EXPECT_FALSE(DialogTestRig::isDimmedAt(*drawn, *plain, int(size.width / 2), int(size.height / 2)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Quillkit/Components/TButton.h"
 #include "Quillkit/Model/TRcMgr.h"
 #include "Support/DialogTestRig.h"
+#include "Support/GLTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,17 @@ TEST_F(RateDialogTest, ATapOutsideBothClosesOnlyTheRatingDialog) {
     EXPECT_FALSE(complete->isCancelled());
     rating->release();
     complete->release();
+}
+
+TEST_F(RateDialogTest, DrawsOverThePlayScreen) {
+    REQUIRE_GL_CONTEXT();
+    RateDialog* dialog = RateDialog::create();
+    dialog->layout();
+    auto plain = DialogTestRig::picture(nullptr, "");
+    auto drawn = DialogTestRig::picture(dialog, "dialog-rate.png");
+    EXPECT_TRUE(DialogTestRig::isDimmedAt(*drawn, *plain, 5, 5));
+    const Size size = getRenderingSize();
+    EXPECT_FALSE(DialogTestRig::isDimmedAt(*drawn, *plain, int(size.width / 2), int(size.height / 2)));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Quillkit/Components/TButtonSwitch.h"
 #include "Quillkit/Model/TAudioMgr.h"
 #include "Support/DialogTestRig.h"
+#include "Support/GLTestContext.h"
 #include "Support/ThemeTestRig.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,17 @@ TEST_F(SettingsDialogTest, LandscapeMakesTheControlsButLeavesTheCentreEmpty) {
     EXPECT_NE(dialog->getMoreAppsButton(), nullptr);
     EXPECT_EQ(dialog->getCenterPanel()->getChildrenCount(), 0u);
     EXPECT_NE(dialog->getTitleNode()->getParent(), nullptr);
+}
+
+TEST_F(SettingsDialogTest, DrawsOverThePlayScreen) {
+    REQUIRE_GL_CONTEXT();
+    SettingsDialog* dialog = SettingsDialog::create();
+    dialog->layout();
+    auto plain = DialogTestRig::picture(nullptr, "");
+    auto drawn = DialogTestRig::picture(dialog, "dialog-settings.png");
+    EXPECT_TRUE(DialogTestRig::isDimmedAt(*drawn, *plain, 5, 5));
+    const Size size = getRenderingSize();
+    EXPECT_FALSE(DialogTestRig::isDimmedAt(*drawn, *plain, int(size.width / 2), int(size.height / 2)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Engine/Scene/UI/ListView.h"
 #include "Quillkit/Components/TButton.h"
 #include "Support/DialogTestRig.h"
+#include "Support/GLTestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,18 @@ TEST_F(StatisticsDialogTest, LandscapeRowsScrollInAList) {
     rig.step(0.5f);
     EXPECT_GT(list->getInnerContainer()->getPositionY(), before);
     EXPECT_EQ(dialog->getState(), TDialogStateShown);
+}
+
+TEST_F(StatisticsDialogTest, DrawsOverThePlayScreen) {
+    REQUIRE_GL_CONTEXT();
+    recordLevel2(12, 5, 2400, 3723, 215);
+    StatisticsDialog* dialog = StatisticsDialog::create();
+    dialog->layout();
+    auto plain = DialogTestRig::picture(nullptr, "");
+    auto drawn = DialogTestRig::picture(dialog, "dialog-statistics.png");
+    EXPECT_TRUE(DialogTestRig::isDimmedAt(*drawn, *plain, 5, 5));
+    const Size size = getRenderingSize();
+    EXPECT_FALSE(DialogTestRig::isDimmedAt(*drawn, *plain, int(size.width / 2), int(size.height / 2)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Engine/Render/SpriteFrame.h"
 #include "Quillkit/Model/TRcMgr.h"
 #include "Support/DialogTestRig.h"
+#include "Support/GLTestContext.h"
 #include "Support/ThemeTestRig.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,17 @@ TEST_F(ThemeDialogTest, LandscapePanelsStandCloser) {
                            backs->convertToWorldSpace(Vec2(0.0f, backs->getContentSize().height)).y;
     const float scale = faces->getParent()->getParent()->getScaleY();
     EXPECT_NEAR(gapWorld / scale, 0.005f * H, 0.05f);
+}
+
+TEST_F(ThemeDialogTest, DrawsOverThePlayScreen) {
+    REQUIRE_GL_CONTEXT();
+    ThemeDialog* dialog = ThemeDialog::create();
+    dialog->layout();
+    auto plain = DialogTestRig::picture(nullptr, "");
+    auto drawn = DialogTestRig::picture(dialog, "dialog-themes.png");
+    EXPECT_TRUE(DialogTestRig::isDimmedAt(*drawn, *plain, 5, 5));
+    const Size size = getRenderingSize();
+    EXPECT_FALSE(DialogTestRig::isDimmedAt(*drawn, *plain, int(size.width / 2), int(size.height / 2)));
 }
 
 } // namespace
