@@ -79,6 +79,9 @@ TEST_F(RateDialogTest, TheDialogShowsItsTextsAndTheExitIcon) {
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->getSpriteFrame()->getOriginalSizeInPixels(),
               TRcMgr::getSpriteFrame("popup-icon-exit2.png")->getOriginalSizeInPixels());
+    // 0.8 × the frame's close button, itself 0.8 × the title's height.
+    EXPECT_NEAR(icon->getContentSize().height, 0.64f * dialog->getTitleNode()->getContentSize().height,
+                0.01f);
     EXPECT_EQ(dialog->getLaterButton()->getPosition().x, 0.25f * dialog->getPreferredSize().width);
     EXPECT_EQ(dialog->getOkButton()->getPosition().x, 0.75f * dialog->getPreferredSize().width);
     dialog->hide();

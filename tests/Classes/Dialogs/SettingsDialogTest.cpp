@@ -6,10 +6,13 @@
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Platform/JavaClassRegistry.h"
 #include "Engine/Render/Label.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteFrame.h"
 #include "Engine/Scene/Application.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TButtonSwitch.h"
 #include "Quillkit/Model/TAudioMgr.h"
+#include "Quillkit/Model/TRcMgr.h"
 #include "Support/DialogTestRig.h"
 #include "Support/GLTestContext.h"
 #include "Support/ThemeTestRig.h"
@@ -34,6 +37,21 @@ public:
     }
     std::vector<std::string> log;
 };
+
+// The separator lines under the node: sprites showing "crossbar.png".
+int separatorsUnder(const engine::Node* node) {
+    int found = 0;
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        engine::SpriteFrame* line = vexlo::TRcMgr::getSpriteFrame("crossbar.png");
+        if (sprite->getTexture() == line->getTexture()) {
+            ++found;
+        }
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        found += separatorsUnder(child);
+    }
+    return found;
+}
 
 Vec2 centreOf(const engine::Node* node) {
     const Size size = node->getContentSize();
@@ -92,6 +110,11 @@ TEST_F(SettingsDialogTest, TheRowMetricsFollowThePreferredSize) {
     const float right = last->convertToWorldSpace(Vec2(last->getContentSize().width, 0.0f)).x;
     const float scale = dialog->getCenterPanel()->getChildren().at(0)->getScaleX();
     EXPECT_NEAR((right - left) / scale, 0.9f * cw, 0.05f);
+    // Under "Show Time/ Moves" and under the note only.
+    EXPECT_EQ(separatorsUnder(dialog->getCenterPanel()), 2);
+    const float timeY = dialog->getShowTimeSwitch()->convertToWorldSpace(Vec2::ZERO).y;
+    const float hintY = dialog->getHintPlusButton()->convertToWorldSpace(Vec2::ZERO).y;
+    EXPECT_GT(timeY, hintY);
 }
 
 TEST_F(SettingsDialogTest, TheStepperKeepsTheDurationBetweenZeroAndFive) {
