@@ -1,5 +1,7 @@
 #include "Engine/Scene/Application.h"
 
+#include "Engine/Platform/Bridge/JavaHelper.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,10 @@ Application::~Application() {
 
 Application* Application::getInstance() {
     return currentApplication;
+}
+
+bool Application::openURL(const std::string& url) {
+    return JavaHelper::callStaticBooleanMethod(kHelperClassPath, "openURL", "(Ljava/lang/String;)Z", url);
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // The application object of the process. The Host (or a test) constructs one subclass; the engine then
@@ -14,6 +16,11 @@ public:
 
     // The application object constructed last and not yet destroyed, or null.
     static Application* getInstance();
+
+    // The platform's bridge class that opens links (method "openURL", "(Ljava/lang/String;)Z").
+    static constexpr const char* kHelperClassPath = "org/engine/lib/EngineHelper";
+    // Hands the link to the platform; false when it refused or there is no platform class.
+    virtual bool openURL(const std::string& url);
 
     // Asks for the graphics-context attributes (GLView::setGLContextAttrs) before the window is made.
     virtual void initGLContextAttrs() {}

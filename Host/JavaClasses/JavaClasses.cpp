@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Bridge/JavaLocalRef.h"
 #include "Host/JavaClasses/CryptoUtil.h"
+#include "Host/JavaClasses/EngineHelper.h"
 #include "Host/JavaClasses/GoogleAnalyticsHelper.h"
 #include "Host/JavaClasses/ImageUtil.h"
 #include "Host/JavaClasses/NativeMethods.h"
@@ -53,6 +54,7 @@ void registerJavaClasses(const JavaClassesConfiguration& configuration) {
     GoogleAnalyticsHelper::registerClass();
     UtilityHelper::configure(configuration.utility);
     UtilityHelper::registerClass();
+    EngineHelper::registerClass();
     NativeService::configure(configuration.nativeService);
     NativeService::registerMethods();
     GameServices::configure(configuration.gameServices);

@@ -113,21 +113,36 @@ void NativeService::showSystemAlert(Alert alert) {
     });
 }
 
+int NativeService::answerForButtonId(int buttonId) {
+    switch (buttonId) {
+    case kCancelButtonId:
+        return -1;
+    case kFirstButtonId:
+        return 0;
+    case kSecondButtonId:
+        return 1;
+    default:
+        return kNoButtonAnswer;
+    }
+}
+
 int NativeService::presentWithMessageBox(const Alert& alert) {
+    // The buttons carry ids of their own, so that a box closed without a button (SDL's -1) is told
+    // apart from the cancel button.
     std::vector<SDL_MessageBoxButtonData> buttons;
     if (alert.cancel) {
-        buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, -1, alert.cancel->c_str()});
+        buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancelButtonId, alert.cancel->c_str()});
     }
     if (alert.first) {
-        buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, alert.first->c_str()});
+        buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kFirstButtonId, alert.first->c_str()});
     }
     if (alert.second) {
-        buttons.push_back({0, 1, alert.second->c_str()});
+        buttons.push_back({0, kSecondButtonId, alert.second->c_str()});
     }
     if (buttons.empty()) {
         // An alert without any button could never be closed.
-        buttons.push_back(
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, -1, "OK"});
+        buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT,
+                           kCancelButtonId, "OK"});
     }
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_INFORMATION;
@@ -138,12 +153,11 @@ int NativeService::presentWithMessageBox(const Alert& alert) {
     data.buttons = buttons.data();
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        engine::log("NativeService: the alert could not be shown (%s); it counts as cancelled",
+        engine::log("NativeService: the alert could not be shown (%s); no button was pressed",
                     SDL_GetError());
-        return -1;
+        return kNoButtonAnswer;
     }
-    // Closing the box without a button answers -1, the cancel button's value.
-    return pressed;
+    return answerForButtonId(pressed);
 }
 
 int NativeService::orientationOfSize(int width, int height) {

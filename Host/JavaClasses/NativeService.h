@@ -33,6 +33,14 @@ public:
     };
     // Shows the alert and answers the pressed button: -1, 0 or 1.
     using AlertPresenter = std::function<int(const Alert& alert)>;
+    // The answer of a box closed without a button or one that could not be shown.
+    static constexpr int kNoButtonAnswer = -2;
+    // The message box's own ids of the cancel, first and second buttons.
+    static constexpr int kCancelButtonId = 0;
+    static constexpr int kFirstButtonId = 1;
+    static constexpr int kSecondButtonId = 2;
+    // -1, 0 or 1 for the three buttons' ids; kNoButtonAnswer for any other id.
+    static int answerForButtonId(int buttonId);
 
     // What the desktop window does for the service. The Host fills it in when its window exists; an
     // empty function does nothing.

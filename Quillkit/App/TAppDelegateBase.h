@@ -91,7 +91,8 @@ public:
     virtual TGameMgr* getGameMgr(GameType type) const;
 
     using AlertCallback = std::function<void(int button)>;
-    // The callback receives -1 for the cancel button, 0 and 1 for the further buttons.
+    // The callback receives -1 for the cancel button, 0 and 1 for the further buttons, and -2 when the
+    // box was closed without a button or could not be shown.
     virtual void showSystemAlert(TString* title, TString* message, TString* cancel) = 0;
     virtual void showSystemAlert(TString* title, TString* message, TString* cancel, TArray* buttons,
                                  AlertCallback callback) = 0;

@@ -250,15 +250,28 @@ TEST_F(NativeServiceTest, MailLinks) {
     }
 }
 
-TEST_F(NativeServiceTest, AnAlertWithoutADisplayCountsAsCancelled) {
+TEST_F(NativeServiceTest, AnAlertWithoutADisplayAnswersNoButton) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
         GTEST_SKIP() << "a display could show the box and wait for a person";
     }
     LogCapture log;
     NativeService::Alert alert;
     alert.title = "T";
-    EXPECT_EQ(NativeService::presentWithMessageBox(alert), -1);
+    EXPECT_EQ(NativeService::presentWithMessageBox(alert), -2);
     EXPECT_TRUE(log.contains("NativeService: the alert could not be shown ("));
+    EXPECT_TRUE(log.contains("); no button was pressed"));
+}
+
+TEST_F(NativeServiceTest, TheBoxsOwnButtonIdsMapToTheAnswers) {
+    // SDL answers -1 for a box closed without a button: that is no button, not the cancel slot.
+    const std::pair<int, int> cases[] = {{NativeService::kCancelButtonId, -1},
+                                         {NativeService::kFirstButtonId, 0},
+                                         {NativeService::kSecondButtonId, 1},
+                                         {-1, -2},
+                                         {7, -2}};
+    for (const auto& [id, answer] : cases) {
+        EXPECT_EQ(NativeService::answerForButtonId(id), answer) << id;
+    }
 }
 
 } // namespace
