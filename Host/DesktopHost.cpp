@@ -87,6 +87,8 @@ int DesktopHost::run(engine::Application& application) {
                                 [this](bool saved) { _screenshotFailed = !saved; });
     }
 
+    // A window left alone shows its last frame; a screenshot run counts every frame it presents.
+    director->setRedrawsOnlyOnChange(_options.screenshotPath.empty());
     const bool fixedStep = _options.usesFixedTimeStep();
     Uint64 previous = SDL_GetPerformanceCounter();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
@@ -228,6 +230,8 @@ void DesktopHost::connectWindowToNativeService() {
 }
 
 void DesktopHost::handleEvent(const SDL_Event& event, engine::Application& application) {
+    // Any event may uncover, resize or change the window: the next frame is drawn.
+    engine::Director::getInstance()->requestRedraw();
     switch (event.type) {
     case SDL_QUIT:
         closeWindow(application);

@@ -228,6 +228,7 @@ void ActionManager::update(float dt) {
             }
             Action* action = entry.action;
             action->retain();
+            ++_stepCount;
             action->step(dt);
             if (index < element->entries.size() && element->entries[index].action == action &&
                 action->isDone()) {

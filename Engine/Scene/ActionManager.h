@@ -43,6 +43,8 @@ public:
     bool isTargetPaused(const Node* target) const;
 
     void update(float dt);
+    // How many action steps have run so far.
+    std::uint64_t getStepCount() const { return _stepCount; }
 
 private:
     struct Entry {
@@ -66,6 +68,7 @@ private:
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     std::uint64_t _updateSerial = 0;
+    std::uint64_t _stepCount = 0;
     bool _updating = false;
     // While above 0, emptied slots and elements are only marked; the outermost walk frees them.
     int _busyDepth = 0;

@@ -63,8 +63,18 @@ void Director::mainLoop(float dt) {
     }
     if (_nextScene) {
         setNextScene();
+        _redrawRequested = true;
     }
-    drawScene();
+    std::uint64_t runs = _scheduler->getRunCount();
+    std::uint64_t steps = _actionManager->getStepCount();
+    bool changed = _redrawRequested || runs != _lastRunCount || steps != _lastStepCount;
+    _lastRunCount = runs;
+    _lastStepCount = steps;
+    if (changed || !_redrawsOnlyOnChange) {
+        _redrawRequested = false;
+        drawScene();
+        ++_drawnFrames;
+    }
     ++_totalFrames;
     AutoreleasePool::getCurrent().drain();
 }
@@ -211,6 +221,7 @@ void Director::setNotificationNode(Node* node) {
 
 void Director::setOpenGLView(GLView* view) {
     assignRetained(_openGLView, view);
+    _redrawRequested = true;
 }
 
 Size Director::getWinSize() const {
@@ -285,6 +296,11 @@ void Director::reset() {
     _ended = false;
     _endRequested = false;
     _totalFrames = 0;
+    _drawnFrames = 0;
+    _redrawsOnlyOnChange = false;
+    _redrawRequested = true;
+    _lastRunCount = _scheduler->getRunCount();
+    _lastStepCount = _actionManager->getStepCount();
     _deltaTime = 0.0f;
     _elapsedSeconds = 0.0;
     AutoreleasePool::getCurrent().drain();

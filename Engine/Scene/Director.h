@@ -5,6 +5,7 @@
 #include "Engine/Base/Vec2.h"
 #include "Engine/Scene/RenderQueue.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,11 @@ class Scheduler;
 // then of the notification node into the frame's render queue, which then runs between the view's
 // beginFrame and endFrame; the drain of the main thread's autorelease pool. A stopped animation makes no
 // frames at all.
+//
+// With setRedrawsOnlyOnChange(true) (the Host's window) a frame still ticks the timers and actions but
+// draws only when something may have changed the screen since the last drawn frame: a timer run, a
+// main-thread function, an action step, a scene change, a node change, or a requestRedraw() (input,
+// expose, resize, restore). Otherwise the view keeps showing the last frame it presented.
 class Director : public Ref {
 public:
     static Director* getInstance();
@@ -80,6 +86,14 @@ public:
     void end();
     bool isEnded() const { return _ended; }
 
+    // Drawing only the frames that may differ from the last one; off by default (every frame is drawn).
+    void setRedrawsOnlyOnChange(bool onlyOnChange) { _redrawsOnlyOnChange = onlyOnChange; }
+    bool isRedrawingOnlyOnChange() const { return _redrawsOnlyOnChange; }
+    // The next frame is drawn whatever else happened.
+    void requestRedraw() { _redrawRequested = true; }
+    // Frames that were drawn (equal to the total frames unless redrawing only on change).
+    unsigned int getDrawnFrames() const { return _drawnFrames; }
+
     unsigned int getTotalFrames() const { return _totalFrames; }
     float getDeltaTime() const { return _deltaTime; }
     // The sum of all frame times so far: the engine's clock (only frames advance it).
@@ -118,6 +132,11 @@ private:
     bool _ended = false;
     bool _endRequested = false;
     unsigned int _totalFrames = 0;
+    unsigned int _drawnFrames = 0;
+    bool _redrawsOnlyOnChange = false;
+    bool _redrawRequested = true;
+    std::uint64_t _lastRunCount = 0;
+    std::uint64_t _lastStepCount = 0;
     float _deltaTime = 0.0f;
     double _elapsedSeconds = 0.0;
 };

@@ -44,6 +44,7 @@ Node::Node() {
 Node::~Node() {
     std::vector<Node*> children;
     children.swap(_children);
+    markScreenChanged();
     for (Node* child : children) {
         child->_parent = nullptr;
         child->release();
@@ -101,6 +102,7 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     insertChild(child);
+    markScreenChanged();
     child->setParent(this);
     child->markTransformDirty();
 
@@ -179,6 +181,7 @@ void Node::detachChild(Node* child, bool cleanup) {
         return; // a hook removed it already
     }
     _children.erase(found);
+    markScreenChanged();
     child->setParent(nullptr);
     if (_cascadeOpacityEnabled) {
         child->updateDisplayedOpacity(255);
@@ -251,6 +254,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = nextOrderOfArrival();
     insertChild(child);
+    markScreenChanged();
 }
 
 void Node::setLocalZOrder(int localZOrder) {
@@ -269,6 +273,11 @@ void Node::setLocalZOrder(int localZOrder) {
 void Node::markTransformDirty() {
     _transformDirty = true;
     _transformUpdated = true;
+    markScreenChanged();
+}
+
+void Node::markScreenChanged() {
+    Director::getInstance()->requestRedraw();
 }
 
 void Node::setPosition(const Vec2& position) {
@@ -438,6 +447,7 @@ void Node::setOpacity(std::uint8_t opacity) {
     _realOpacity = opacity;
     _displayedOpacity = opacity;
     updateCascadeOpacity();
+    markScreenChanged();
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
@@ -480,6 +490,7 @@ void Node::setColor(const Color3B& color) {
     _realColor = color;
     _displayedColor = color;
     updateCascadeColor();
+    markScreenChanged();
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {

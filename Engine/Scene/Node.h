@@ -89,7 +89,10 @@ public:
 
     virtual void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return _localZOrder; }
-    virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
+    virtual void setGlobalZOrder(float globalZOrder) {
+        _globalZOrder = globalZOrder;
+        markScreenChanged();
+    }
     float getGlobalZOrder() const { return _globalZOrder; }
 
     virtual int getTag() const { return _tag; }
@@ -140,7 +143,10 @@ public:
     // True while the turn shows the node's back (angleZ strictly between 90 and 270 degrees, modulo 360).
     bool isBackFacing() const;
 
-    virtual void setVisible(bool visible) { _visible = visible; }
+    virtual void setVisible(bool visible) {
+        _visible = visible;
+        markScreenChanged();
+    }
     virtual bool isVisible() const { return _visible; }
 
     // Opacity and colour. The displayed values are the node's own multiplied by the displayed values of
@@ -254,6 +260,8 @@ private:
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     void markTransformDirty();
+    // Tells the director that the next frame must be drawn.
+    static void markScreenChanged();
 
     Scheduler* _scheduler = nullptr;             // the director's; outlives every node
     ActionManager* _actionManager = nullptr;     // the director's

@@ -293,6 +293,7 @@ void Scheduler::runFunctionsOfMainThread() {
         functions.swap(_mainThreadQueue);
     }
     for (auto& function : functions) {
+        ++_runCount;
         function();
     }
 }
@@ -310,6 +311,7 @@ void Scheduler::advance(TargetEntry& entry, Timer& timer, float dt) {
     // One run; false when the timer is gone afterwards (cancelled, exhausted, or its target paused).
     auto fire = [&](float seconds) {
         ++timer.timesExecuted;
+        ++_runCount;
         std::uint64_t generation = timer.generation;
         Ref* target = entry.target;
         target->retain();

@@ -89,6 +89,9 @@ public:
     void discardFunctionsOfMainThread();
 
     std::size_t getTimerCount() const;
+    // How many timer runs and main-thread functions have run so far: work that may have changed the
+    // screen.
+    std::uint64_t getRunCount() const { return _runCount; }
 
 private:
     struct Timer;
@@ -106,6 +109,7 @@ private:
     float _timeScale = 1.0f;
     int _updateDepth = 0;
     bool _needsCollect = false;
+    std::uint64_t _runCount = 0;
 
     mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _mainThreadQueue;

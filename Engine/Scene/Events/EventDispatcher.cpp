@@ -241,6 +241,8 @@ void EventDispatcher::dispatchEvent(Event* event) {
     if (!_enabled || !event) {
         return;
     }
+    // Whatever the listeners do, the screen answers to input at the next frame.
+    Director::getInstance()->requestRedraw();
     event->retain();
     if (event->getType() == Event::Type::TOUCH) {
         dispatchTouchEvent(static_cast<EventTouch*>(event));

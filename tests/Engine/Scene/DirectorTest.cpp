@@ -1,6 +1,8 @@
 #include "Engine/Scene/Director.h"
 
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Scene/Actions/MoveBy.h"
+#include "Engine/Scene/Events/InputInjector.h"
 #include "Engine/Scene/GLView.h"
 #include "Engine/Scene/RenderQueue.h"
 #include "Engine/Scene/Scene.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,6 +253,89 @@ TEST_F(DirectorSceneTest, EndTakesTheScenesDownAtTheNextFrame) {
     EXPECT_TRUE(director->isEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"scene enter", "scene draw", "scene exit", "scene cleanup"}));
+}
+
+} // namespace
+
+namespace {
+
+using engine::Node;
+using engine::Scene;
+
+class DirectorRedrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = Scene::create();
+        child = Node::create();
+        scene->addChild(child);
+        director->runWithScene(scene);
+        director->setRedrawsOnlyOnChange(true);
+        director->mainLoop(0.1f);
+    }
+    // Frames drawn by one more frame.
+    unsigned framesDrawnByNextFrame() {
+        unsigned before = director->getDrawnFrames();
+        director->mainLoop(0.1f);
+        return director->getDrawnFrames() - before;
+    }
+
+    testing_support::HeadlessDirector headless;
+    Director* director = Director::getInstance();
+    Scene* scene = nullptr;
+    Node* child = nullptr;
+};
+
+TEST_F(DirectorRedrawTest, AnIdleSceneIsDrawnOnceAndEveryChangeDrawsOneFrame) {
+    EXPECT_EQ(director->getDrawnFrames(), 1u);
+    EXPECT_EQ(framesDrawnByNextFrame(), 0u);
+    EXPECT_EQ(framesDrawnByNextFrame(), 0u);
+    EXPECT_EQ(director->getTotalFrames(), 3u);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a moved node", [&] { child->setPosition(engine::Vec2(5, 7)); }},
+        {"a hidden node", [&] { child->setVisible(false); }},
+        {"a faded node", [&] { child->setOpacity(100); }},
+        {"a tinted node", [&] { child->setColor(engine::Color3B(10, 20, 30)); }},
+        {"a reordered node", [&] { child->setLocalZOrder(3); }},
+        {"an added node", [&] { scene->addChild(Node::create()); }},
+        {"a removed node", [&] { scene->removeChild(child, true); }},
+        {"a timer run", [&] { scene->scheduleOnce([](float) {}, 0.0f, "once"); }},
+        {"a main-thread function", [&] { director->getScheduler()->performFunctionInMainThread([] {}); }},
+        {"a touch", [&] { engine::InputInjector::touchBegan(1, engine::Vec2(1, 1)); }},
+        {"a requested redraw", [&] { director->requestRedraw(); }},
+        {"a new view", [&] { director->setOpenGLView(engine::GLView::createWithTitle("again")); }},
+        {"a new scene", [&] { director->replaceScene(Scene::create()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(framesDrawnByNextFrame(), 1u);
+        EXPECT_EQ(framesDrawnByNextFrame(), 0u);
+    }
+}
+
+TEST_F(DirectorRedrawTest, RunningActionsDrawEveryFrameUntilTheyAreDone) {
+    child->runAction(engine::MoveBy::create(0.25f, engine::Vec2(10, 0)));
+    // The steps at 0.1, 0.2 and the last at 0.25.
+    EXPECT_EQ(framesDrawnByNextFrame(), 1u);
+    EXPECT_EQ(framesDrawnByNextFrame(), 1u);
+    EXPECT_EQ(framesDrawnByNextFrame(), 1u);
+    EXPECT_EQ(framesDrawnByNextFrame(), 0u);
+    EXPECT_FLOAT_EQ(child->getPosition().x, 10.0f);
+}
+
+TEST_F(DirectorRedrawTest, EveryFrameIsDrawnUnlessAskedOtherwise) {
+    director->setRedrawsOnlyOnChange(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(framesDrawnByNextFrame(), 1u);
+    }
+    director->reset();
+    EXPECT_FALSE(director->isRedrawingOnlyOnChange());
+    EXPECT_EQ(director->getDrawnFrames(), 0u);
 }
 
 } // namespace
