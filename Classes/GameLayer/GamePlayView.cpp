@@ -35,6 +35,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace vexlo {
 
@@ -48,6 +50,67 @@ constexpr int LONG_COLUMNS = 4;
 constexpr int LONG_COLUMN_CARDS = 5;
 constexpr int SHORT_COLUMN_CARDS = 4;
 constexpr int DEAL_MOVES_CAPACITY = 50;
+
+// The model cards of a pile as one more column of the table, bottom card first.
+void addPileColumn(HintTable& table, const UIPile* pile) {
+    table.addColumn();
+    if (!pile) {
+        return;
+    }
+    for (engine::Ref* view : *pile->getUICards()) {
+        if (const Card* card = static_cast<UICard*>(view)->getCard()) {
+            table.addCard(card);
+        }
+    }
+}
+
+// The tableau piles in their order, for one search.
+HintTable tableOfPiles(const TableAuxAreaView* tableau) {
+    if (!tableau) {
+        return HintTable();
+    }
+    std::size_t cardCount = 0;
+    for (engine::Ref* object : *tableau->getUIPiles()) {
+        cardCount += static_cast<std::size_t>(static_cast<UIPile*>(object)->getNumCards());
+    }
+    HintTable table(cardCount);
+    for (engine::Ref* object : *tableau->getUIPiles()) {
+        addPileColumn(table, static_cast<UIPile*>(object));
+    }
+    return table;
+}
+
+const Card* modelCardOf(engine::Ref* object) {
+    if (auto* view = dynamic_cast<UICard*>(object)) {
+        return view->getCard();
+    }
+    return dynamic_cast<Card*>(object);
+}
+
+// A run the piles list from the top card down, laid out in pile order as the rules read runs.
+class PileOrderRun {
+public:
+    explicit PileOrderRun(const TArray* topFirst) : _absent(!topFirst) {
+        if (!topFirst) {
+            return;
+        }
+        for (int i = topFirst->count() - 1; i >= 0; --i) {
+            if (const Card* card = modelCardOf(topFirst->getObjectAtIndex(i))) {
+                _cards.push_back(card);
+            }
+        }
+    }
+
+    CardRun run() const { return CardRun{_cards.data(), static_cast<int32_t>(_cards.size()), _absent}; }
+
+private:
+    std::vector<const Card*> _cards;
+    bool _absent;
+};
+
+int32_t countOf(const TArray* cards) {
+    return cards ? static_cast<int32_t>(cards->count()) : 0;
+}
 
 template <typename Area>
 Area* addArea(engine::Node* parent, Area*& field) {
@@ -425,15 +488,7 @@ TArray* GamePlayView::getAllHints(bool all, bool emptyTargets, UIPile* source) {
             return hints;
         }
     }
-    HintTable table;
-    for (engine::Ref* object : *tableau->getUIPiles()) {
-        table.addColumn();
-        for (engine::Ref* view : *static_cast<UIPile*>(object)->getUICards()) {
-            if (const Card* card = static_cast<UICard*>(view)->getCard()) {
-                table.addCard(card);
-            }
-        }
-    }
+    const HintTable table = tableOfPiles(tableau);
     UICardMoveInfo* lastMove = _delegate ? _delegate->getLastMove() : nullptr;
     const Card* lastMovedCard = HintTable::getLastMovedCard(lastMove ? lastMove->getCardMoveInfo() : nullptr);
     for (const HintRecord& record : table.makeSearch().findHints(request, lastMovedCard)) {
@@ -456,6 +511,63 @@ TArray* GamePlayView::getAllHints(bool all, bool emptyTargets, UIPile* source) {
         hints->addObject(hint);
     }
     return hints;
+}
+
+bool GamePlayView::nextMoveCanCreateFullSuit(UIPile* source, UIPile* target, TArray* run) {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!tableau) {
+        return false;
+    }
+    const HintTable table = tableOfPiles(tableau);
+    return table.makeSearch().nextMoveCanCreateFullSuit(tableau->indexOf(source), tableau->indexOf(target),
+                                                        countOf(run));
+}
+
+bool GamePlayView::canMakeFullSuit(Card* lowA, Card* highA, Card* lowB, Card* highB) {
+    return vexlo::canMakeFullSuit(lowA, highA, lowB, highB);
+}
+
+bool GamePlayView::canMakeFullSuit(TArray* a, TArray* b) {
+    return vexlo::canMakeFullSuit(PileOrderRun(a).run(), PileOrderRun(b).run());
+}
+
+int GamePlayView::getScoreMoveFromSecondSeq(UIPile* source, TArray* secondRun, UIPile* target) {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!tableau) {
+        return -1;
+    }
+    const HintTable table = tableOfPiles(tableau);
+    return table.makeSearch().getScoreMoveFromSecondSeq(
+        tableau->indexOf(source), PileOrderRun(secondRun).run(), tableau->indexOf(target));
+}
+
+int GamePlayView::getScoreMoveToSecondSeq(UIPile* source, TArray* secondRun, UIPile* target) {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!tableau) {
+        return -1;
+    }
+    const HintTable table = tableOfPiles(tableau);
+    return table.makeSearch().getScoreMoveToSecondSeq(tableau->indexOf(source), PileOrderRun(secondRun).run(),
+                                                      tableau->indexOf(target));
+}
+
+bool GamePlayView::canMoveSomeCardsSameSuit(TArray* a, TArray* b) {
+    return vexlo::canMoveSomeCardsSameSuit(PileOrderRun(a).run(), PileOrderRun(b).run());
+}
+
+bool GamePlayView::isGoodHint(TArray* run, UIPile* source, UIPile* target) {
+    if (!source || !target) {
+        return false;
+    }
+    HintTable table;
+    addPileColumn(table, source);
+    addPileColumn(table, target);
+    UICardMoveInfo* lastMove = _delegate ? _delegate->getLastMove() : nullptr;
+    const bool takesBackLastMove =
+        lastMove && lastMove->getSourcePile() == target && lastMove->getTargetPile() == source;
+    return vexlo::isGoodHint(table.getColumn(0), table.getColumn(1), countOf(run),
+                             takesBackLastMove ? LastMoveDirection::FromTargetToSource
+                                               : LastMoveDirection::Other);
 }
 
 TArray* GamePlayView::getUICardsFor(CardList* cards) {
@@ -1078,15 +1190,9 @@ bool GamePlayView::isMoveGood(UICardMoveInfo* move) {
         return true;
     }
     HintTable table;
-    for (UIPile* pile : {move->getSourcePile(), move->getTargetPile()}) {
-        table.addColumn();
-        for (engine::Ref* object : *pile->getUICards()) {
-            table.addCard(static_cast<UICard*>(object)->getCard());
-        }
-    }
-    TArray* cards = move->getUICards();
-    return vexlo::isMoveGood(table.getColumn(0), table.getColumn(1),
-                             cards ? static_cast<int32_t>(cards->count()) : 0);
+    addPileColumn(table, move->getSourcePile());
+    addPileColumn(table, move->getTargetPile());
+    return vexlo::isMoveGood(table.getColumn(0), table.getColumn(1), countOf(move->getUICards()));
 }
 UICardMoveInfo* GamePlayView::getUIMoveInfoFor(CardMoveInfo* move) {
     if (!move) {

@@ -18,6 +18,7 @@ class Touch;
 
 namespace vexlo {
 
+class Card;
 class CardAreaView;
 class CardList;
 class CardMovingCtrl;
@@ -121,6 +122,18 @@ public:
     // ranked as targets when `emptyTargets`, of the one source pile when it is not null. The run moved
     // last (the delegate's last move) is left out unless `all`.
     virtual TArray* getAllHints(bool all, bool emptyTargets, UIPile* source);
+    // The search's judgements over the tableau piles. Runs are arrays of card views listed from the top
+    // card down, as the piles give them (`getTopSeqCards`, `getSecondSeq`); a null array is no run at all.
+    // Piles outside the tableau count as empty.
+    virtual bool nextMoveCanCreateFullSuit(UIPile* source, UIPile* target, TArray* run);
+    virtual bool canMakeFullSuit(Card* lowA, Card* highA, Card* lowB, Card* highB);
+    virtual bool canMakeFullSuit(TArray* a, TArray* b);
+    virtual int getScoreMoveFromSecondSeq(UIPile* source, TArray* secondRun, UIPile* target);
+    virtual int getScoreMoveToSecondSeq(UIPile* source, TArray* secondRun, UIPile* target);
+    virtual bool canMoveSomeCardsSameSuit(TArray* a, TArray* b);
+    // Whether a hint of the run (pile order) from source to target is worth showing; not when it would
+    // only take back the delegate's last move.
+    virtual bool isGoodHint(TArray* run, UIPile* source, UIPile* target);
     // The card views that show the model cards, in the list's order; cards without a view are left out.
     // Null for a null list. This base knows no views.
     virtual TArray* getUICardsFor(CardList* cards);

@@ -23,18 +23,8 @@ bool isOutranked(uint16_t category, uint16_t best) {
 
 // The run that starts at `index` and walks down the column; empty when that card is face down or missing.
 CardRun runDownFrom(const CardColumn& column, int32_t index) {
-    int32_t deepest = index + 1;
-    if (index >= 0 && column.cards[index]->isFaceUp()) {
-        deepest = index;
-        while (deepest > 0) {
-            const Card* lower = column.cards[deepest - 1];
-            if (!lower->isFaceUp() || !lower->isSameSuitBigger1Rank(column.cards[deepest])) {
-                break;
-            }
-            --deepest;
-        }
-    }
-    return CardRun{column.cards + deepest, index + 1 - deepest, false};
+    const int32_t length = runLengthDownFrom(index, [&column](int32_t i) { return column.cards[i]; });
+    return CardRun{column.cards + index + 1 - length, length, false};
 }
 
 CardRun secondRunUnder(const CardColumn& column, const CardRun& topRun, int32_t numOpen) {

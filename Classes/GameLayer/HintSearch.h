@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/GameModel/Card.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -7,7 +9,6 @@
 namespace vexlo {
 
 class AreaCards;
-class Card;
 class CardMoveInfo;
 
 // A column of cards as the table's rules read it: borrowed card pointers, bottom card first, none null.
@@ -33,6 +34,27 @@ struct CardRun {
     const Card* getTopCard() const { return length > 0 ? cards[length - 1] : nullptr; }
     const Card* getDeepestCard() const { return length > 0 ? cards[0] : nullptr; }
 };
+
+// The length of the run that starts at `index` and walks down: face-up cards, each of the suit of the card
+// taken before it and one rank above it. `cardAt(i)` gives the card at i; a null card ends the run. Card
+// views and plain columns walk their cards through this one rule.
+template <typename CardAt>
+int32_t runLengthDownFrom(int32_t index, const CardAt& cardAt) {
+    const Card* upper = index >= 0 ? cardAt(index) : nullptr;
+    if (!upper || !upper->isFaceUp()) {
+        return 0;
+    }
+    int32_t length = 1;
+    for (int32_t i = index - 1; i >= 0; --i) {
+        const Card* lower = cardAt(i);
+        if (!lower || !lower->isFaceUp() || !lower->isSameSuitBigger1Rank(upper)) {
+            break;
+        }
+        upper = lower;
+        ++length;
+    }
+    return length;
+}
 
 // The movable run: from the top card down while the cards are face up and each is of the suit of the card
 // taken before it and one rank above it. Empty for an empty column or one whose top card is face down.

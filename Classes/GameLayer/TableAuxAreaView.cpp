@@ -3,6 +3,7 @@
 #include "Classes/CommonScene/MainLayoutSettings.h"
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameLayer/HintInfo.h"
+#include "Classes/GameLayer/HintSearch.h"
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/Card.h"
@@ -65,8 +66,8 @@ bool TableAuxAreaView::doesPileAcceptCards(UIPile* pile, TArray* cards) const {
         return true;
     }
     const Card* top = pile->getTopUICard(false)->getCard();
-    const Card* first = static_cast<UICard*>(cards->getObjectAtIndex(0))->getCard();
-    return top && first && top->compareRank(first) == 1;
+    return top && doesColumnAcceptCards(CardColumn{&top, 1},
+                                        static_cast<UICard*>(cards->getObjectAtIndex(0))->getCard());
 }
 
 UIPile* TableAuxAreaView::findBestPileForCards(TArray* cards) {

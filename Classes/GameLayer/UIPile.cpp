@@ -4,6 +4,7 @@
 #include "Classes/GameLayer/BackDropStyleData.h"
 #include "Classes/GameLayer/CardAreaView.h"
 #include "Classes/GameLayer/GamePlayView.h"
+#include "Classes/GameLayer/HintSearch.h"
 #include "Classes/GameLayer/ThemeMgr.h"
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameModel/AreaCards.h"
@@ -56,15 +57,9 @@ bool isAfterInRun(const UICard* lower, const UICard* taken) {
 
 // Walks down from the index while the views form a run; the views taken, the first one first.
 void collectRunDownFrom(const TArray* views, int index, TArray* result) {
-    for (int i = index; i >= 0; --i) {
-        UICard* view = cardAt(views, i);
-        if (!view->isFaceUp()) {
-            return;
-        }
-        if (result->count() > 0 && !isAfterInRun(view, static_cast<UICard*>(result->getLastObject()))) {
-            return;
-        }
-        result->addObject(view);
+    const int length = runLengthDownFrom(index, [views](int32_t i) { return cardAt(views, i)->getCard(); });
+    for (int i = index; i > index - length; --i) {
+        result->addObject(cardAt(views, i));
     }
 }
 

@@ -1,6 +1,12 @@
 #include "Classes/GameLayer/HintSearch.h"
 
+#include "Classes/GameLayer/GamePlayView.h"
+#include "Classes/GameLayer/HintInfo.h"
 #include "Classes/GameLayer/HintTable.h"
+#include "Classes/GameLayer/TableAuxAreaView.h"
+#include "Classes/GameLayer/UICard.h"
+#include "Classes/GameLayer/UICardMoveInfo.h"
+#include "Classes/GameLayer/UIPile.h"
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
@@ -8,6 +14,7 @@
 #include "Quillkit/Base/TString.h"
 #include "Support/HintPositions.h"
 #include "Support/LogCapture.h"
+#include "Support/PlayViewTestRig.h"
 #include "Support/PoolDrainingTest.h"
 #include "Support/TableauNotation.h"
 
@@ -17,6 +24,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -86,7 +94,16 @@ class HintPath {
 public:
     virtual ~HintPath() = default;
     virtual std::vector<std::string> findHints(AreaCards* tableau, const HintCall& call) const = 0;
+    // A path that knows only each hint's rank writes "[rank]" where the others list every target's category.
+    virtual bool knowsTargetCategories() const { return true; }
 };
+
+// The hint as a path that knows only its rank writes it: the first category listed is the best.
+std::string withRankOnly(const std::string& hint) {
+    const size_t open = hint.rfind(" [");
+    const size_t comma = hint.find(',', open);
+    return comma == std::string::npos ? hint : hint.substr(0, comma) + "]";
+}
 
 // The game manager's model: the tableau's card lists and the last move's model record.
 class ModelHintPath : public HintPath {
@@ -118,6 +135,109 @@ public:
         }
         return hints;
     }
+};
+
+// The play view's delegate; it answers the last move a test gives it.
+class LastMoveDelegate : public testing_support::MatchPlayDelegate {
+public:
+    vexlo::UICardMoveInfo* getLastMove() override { return lastMove.get(); }
+
+    engine::RetainedPtr<vexlo::UICardMoveInfo> lastMove;
+};
+
+// Keeps an autoreleased object through the rig's drains of the pool, and hands it back to the pool after.
+class KeptThroughDrains {
+public:
+    explicit KeptThroughDrains(engine::Ref* object) : _object(object) { _object->retain(); }
+    ~KeptThroughDrains() { _object->autorelease(); }
+    KeptThroughDrains(const KeptThroughDrains&) = delete;
+    KeptThroughDrains& operator=(const KeptThroughDrains&) = delete;
+
+private:
+    engine::Ref* _object;
+};
+
+// The game's play view, headless, with the cards of a tableau model shown on its real piles.
+class PlayViewTable {
+public:
+    explicit PlayViewTable(AreaCards* tableau) : _model(tableau) {
+        _rig.view()->setDelegate(&_delegate);
+        for (int column = 0; column < tableau->getPileCount(); ++column) {
+            if (vexlo::UIPile* pile = this->column(column + 1)) {
+                pile->setCards(tableau->getPile(column));
+            }
+        }
+    }
+    ~PlayViewTable() {
+        // The move record holds areas of the table: it goes with the table, while the rig hears its lines.
+        _delegate.lastMove = engine::RetainedPtr<vexlo::UICardMoveInfo>();
+        _rig.view()->setDelegate(nullptr);
+    }
+
+    vexlo::GamePlayView* view() const { return _rig.view(); }
+    vexlo::TableAuxAreaView* tableau() const { return _rig.tableau(); }
+    // Columns count from 1.
+    vexlo::UIPile* column(int number) const { return _rig.tableau()->getUIPile(number - 1); }
+    int numberOf(const vexlo::UIPile* pile) const { return _rig.tableau()->indexOf(pile) + 1; }
+    LastMoveDelegate& delegate() { return _delegate; }
+
+    // Where every card view lies, how it is stacked and which flags it carries.
+    using CardViewState = std::tuple<const vexlo::UICard*, int, float, float, int, uint16_t, bool, bool>;
+    std::vector<CardViewState> cardViewStates() const {
+        std::vector<CardViewState> states;
+        for (int number = 1; number <= vexlo::TableAuxAreaView::kNumPiles; ++number) {
+            vexlo::UIPile* pile = column(number);
+            for (engine::Ref* object : *pile->getUICards()) {
+                auto* view = static_cast<vexlo::UICard*>(object);
+                states.emplace_back(view, number, view->getPosition().x, view->getPosition().y,
+                                    view->getLocalZOrder(), view->getFlags(), view->isFaceUp(),
+                                    view->isVisible());
+            }
+        }
+        return states;
+    }
+
+private:
+    KeptThroughDrains _model;
+    LastMoveDelegate _delegate; // outlives the rig, whose play view points to it
+    testing_support::PlayViewTestRig _rig;
+};
+
+// The play view's search over its real piles, as the hint show and the taps ask for it.
+class ViewHintPath : public HintPath {
+public:
+    std::vector<std::string> findHints(AreaCards* tableau, const HintCall& call) const override {
+        PlayViewTable table(tableau);
+        if (call.lastMovedColumn > 0) {
+            CardMoveInfo* model = CardMoveInfo::create();
+            model->setCardsToMove(topCards(tableau, call.lastMovedColumn, call.lastMovedCards));
+            vexlo::UICardMoveInfo* record = vexlo::UICardMoveInfo::create();
+            record->setCardMoveInfo(model);
+            table.delegate().lastMove = engine::RetainedPtr<vexlo::UICardMoveInfo>(record);
+        }
+        const auto before = table.cardViewStates();
+        vexlo::TArray* found = table.view()->getAllHints(
+            call.all, call.emptyTargets, call.source > 0 ? table.column(call.source) : nullptr);
+        // The search moves, restacks and flags nothing.
+        EXPECT_EQ(table.cardViewStates(), before);
+        std::vector<std::string> hints;
+        for (engine::Ref* object : *found) {
+            auto* hint = static_cast<vexlo::HintInfo*>(object);
+            std::vector<const Card*> run;
+            for (engine::Ref* view : *hint->getUICards()) {
+                run.push_back(static_cast<vexlo::UICard*>(view)->getCard());
+            }
+            std::vector<int> targets;
+            for (engine::Ref* pile : *hint->getTargetPiles()) {
+                targets.push_back(table.numberOf(static_cast<vexlo::UIPile*>(pile)));
+            }
+            hints.push_back(hintNotation(hint->getHintId(), table.numberOf(hint->getSourcePile()), run,
+                                         targets, {hint->getHintRank()}));
+        }
+        return hints;
+    }
+
+    bool knowsTargetCategories() const override { return false; }
 };
 
 struct HintCase {
@@ -186,7 +306,11 @@ TEST_P(HintPositionTest, RanksEveryPositionOfTheTable) {
         AreaCards* tableau = tableauFromNotation(hintCase.position);
         ASSERT_NE(tableau, nullptr);
         const std::string before = tableau->toSaveString()->getStdString();
-        EXPECT_EQ(GetParam()->findHints(tableau, call), hintCase.expected);
+        std::vector<std::string> expected = hintCase.expected;
+        if (!GetParam()->knowsTargetCategories()) {
+            std::transform(expected.begin(), expected.end(), expected.begin(), withRankOnly);
+        }
+        EXPECT_EQ(GetParam()->findHints(tableau, call), expected);
         // The search only reads the table.
         EXPECT_EQ(tableau->toSaveString()->getStdString(), before);
     }
@@ -222,7 +346,7 @@ TEST_P(HintPositionTest, TappedRunsGoToTheFirstRankedTarget) {
                 break;
             }
         }
-        EXPECT_EQ(match, tap.expected);
+        EXPECT_EQ(match, GetParam()->knowsTargetCategories() ? tap.expected : withRankOnly(tap.expected));
     }
 }
 
@@ -576,7 +700,101 @@ TEST_F(HintSearchEdgeTest, CardsBeyondTheDeckMakeLongRunsButNoTrouble) {
     }
 }
 
+class HintViewTest : public testing_support::PoolDrainingTest {};
+
+// The tableau's best column for a run is the first target the search ranks for it.
+TEST_F(HintViewTest, TappedRunsGoWhereTheRealTableauSendsThem) {
+    struct TapCase {
+        const char* position;
+        int runLength;
+        int expectedColumn;
+    };
+    const TapCase cases[] = {
+        {ThreeFives, 1, 4},
+        {AlmostDiamonds, 2, 3},
+        {AlmostDiamonds, 1, 4},
+    };
+    for (const TapCase& tap : cases) {
+        SCOPED_TRACE(std::string(tap.position) + " run of " + std::to_string(tap.runLength));
+        AreaCards* tableau = tableauFromNotation(tap.position);
+        ASSERT_NE(tableau, nullptr);
+        PlayViewTable table(tableau);
+        vexlo::UIPile* best =
+            table.tableau()->findBestPileForCards(table.column(1)->getTopUICards(tap.runLength, true));
+        EXPECT_EQ(table.numberOf(best), tap.expectedColumn);
+    }
+}
+
+// The play view's forms of the judgements read its piles and the views' cards as the core reads columns.
+TEST_F(HintViewTest, ThePlayViewsJudgementsReadItsPiles) {
+    AreaCards* tableau = tableauFromNotation(AlmostDiamonds);
+    ASSERT_NE(tableau, nullptr);
+    PlayViewTable table(tableau);
+    vexlo::GamePlayView* view = table.view();
+    vexlo::UIPile* c1 = table.column(1);
+    vexlo::UIPile* c2 = table.column(2);
+    vexlo::UIPile* c3 = table.column(3);
+    vexlo::UIPile* c4 = table.column(4);
+    EXPECT_TRUE(view->nextMoveCanCreateFullSuit(c1, c3, c1->getTopSeqCards()));
+    EXPECT_TRUE(view->nextMoveCanCreateFullSuit(c1, c4, c1->getTopSeqCards()));
+    EXPECT_FALSE(view->nextMoveCanCreateFullSuit(c1, c3, nullptr));
+    EXPECT_FALSE(view->nextMoveCanCreateFullSuit(c4, c3, c4->getTopSeqCards()));
+
+    // Runs as the piles list them, top card first: the diamonds under the spades and the 2D AD.
+    vexlo::TArray* diamonds = c1->getSecondSeq();
+    vexlo::TArray* lowDiamonds = c2->getTopSeqCards();
+    ASSERT_EQ(diamonds->count(), 11);
+    EXPECT_TRUE(view->canMakeFullSuit(diamonds, lowDiamonds));
+    EXPECT_TRUE(view->canMakeFullSuit(lowDiamonds, diamonds));
+    EXPECT_FALSE(view->canMakeFullSuit(lowDiamonds, nullptr));
+    vexlo::TArray* fromFour = vexlo::TArray::create();
+    fromFour->addObjectsFromArray(diamonds);
+    fromFour->removeObjectAtIndex(0);
+    EXPECT_FALSE(view->canMakeFullSuit(fromFour, lowDiamonds));
+    auto cardOf = [](vexlo::TArray* run, int index) {
+        return static_cast<vexlo::UICard*>(run->getObjectAtIndex(index))->getCard();
+    };
+    EXPECT_TRUE(view->canMakeFullSuit(cardOf(diamonds, 0), cardOf(diamonds, 10), cardOf(lowDiamonds, 0),
+                                      cardOf(lowDiamonds, 1)));
+    EXPECT_FALSE(view->canMakeFullSuit(cardOf(diamonds, 1), cardOf(diamonds, 10), cardOf(lowDiamonds, 0),
+                                       cardOf(lowDiamonds, 1)));
+
+    // Once 5S 4S are on the 6H, the diamonds under them can go to the empty fourth column and free every
+    // face-up card, and the 2D AD can come onto their 3D.
+    EXPECT_EQ(view->getScoreMoveFromSecondSeq(c1, diamonds, c3), 2);
+    EXPECT_EQ(view->getScoreMoveToSecondSeq(c1, diamonds, c3), 2);
+    EXPECT_EQ(view->getScoreMoveFromSecondSeq(c1, c3->getSecondSeq(), c4), -1);
+    EXPECT_TRUE(view->canMoveSomeCardsSameSuit(lowDiamonds, diamonds));
+    EXPECT_FALSE(view->canMoveSomeCardsSameSuit(diamonds, lowDiamonds));
+    EXPECT_TRUE(view->canMoveSomeCardsSameSuit(lowDiamonds, vexlo::TArray::create()));
+    EXPECT_FALSE(view->canMoveSomeCardsSameSuit(nullptr, diamonds));
+
+    vexlo::TArray* spades = c1->getTopUICards(2, true);
+    EXPECT_TRUE(view->isGoodHint(spades, c1, c3));
+    EXPECT_FALSE(view->isGoodHint(c1->getTopUICards(1, true), c1, c4));
+    // Not when the hint would take back the last move, from the target to the source.
+    vexlo::UICardMoveInfo* lastMove = vexlo::UICardMoveInfo::create();
+    lastMove->setSource(table.tableau(), c3);
+    lastMove->setTarget(table.tableau(), c1);
+    table.delegate().lastMove = engine::RetainedPtr<vexlo::UICardMoveInfo>(lastMove);
+    EXPECT_FALSE(view->isGoodHint(spades, c1, c3));
+}
+
+// A source outside the tableau gives no hints.
+TEST_F(HintViewTest, ASourceOffTheTableauGivesNoHints) {
+    AreaCards* tableau = tableauFromNotation(QueenToAce);
+    ASSERT_NE(tableau, nullptr);
+    PlayViewTable table(tableau);
+    ASSERT_EQ(table.view()->getAllHints(true, true, nullptr)->count(), 4);
+    vexlo::UIPile* foundationPile = table.view()->getFoundationAreaView()->getUIPile(0);
+    vexlo::UIPile* stockPile = table.view()->getStockAreaView()->getUIPile(0);
+    EXPECT_EQ(table.view()->getAllHints(true, true, foundationPile)->count(), 0);
+    EXPECT_EQ(table.view()->getAllHints(true, true, stockPile)->count(), 0);
+}
+
 const ModelHintPath modelPath;
 INSTANTIATE_TEST_SUITE_P(Model, HintPositionTest, ::testing::Values(&modelPath));
+const ViewHintPath viewPath;
+INSTANTIATE_TEST_SUITE_P(View, HintPositionTest, ::testing::Values(&viewPath));
 
 } // namespace
