@@ -17,8 +17,8 @@ constexpr const char* kAutoCompleteStartFile = "StartAutoComplete.wav";
 constexpr const char* kCongratulationsFile = "GotLevelUp.mp3";
 constexpr int kNoInstance = -1;
 // In the order the engine is asked to preload and unload them.
-constexpr const char* kPreloadedFiles[] = {kButtonClickFile,      kCardMoveFile,          kCardFlipFile,
-                                           kCardRecoilFile,       kCardShuffleFile,       kMoveNotAvailableFile,
+constexpr const char* kPreloadedFiles[] = {kButtonClickFile,      kCardMoveFile,    kCardFlipFile,
+                                           kCardRecoilFile,       kCardShuffleFile, kMoveNotAvailableFile,
                                            kAutoCompleteStartFile};
 
 } // namespace

@@ -42,7 +42,9 @@ void BgLayer::onBackDropStyleChange(_back_drop_style /*oldStyle*/, _back_drop_st
 
 void BgLayer::updateBg() {
     const engine::Size size = getContentSize();
-    removeChildByTag(kBackdropTag, true);
+    if (getChildByTag(kBackdropTag)) {
+        removeChildByTag(kBackdropTag, true);
+    }
     ThemeMgr* themes = ThemeMgr::getInstance();
     BackDropStyleData* data = themes ? themes->getBackDropData() : nullptr;
     engine::SpriteFrame* image = data ? data->getBackDrop() : nullptr;

@@ -338,18 +338,19 @@ void MainLayer::initButtonItems() {
     const float size = layout.buttonFontSize;
     const engine::Color4B normal = layout.buttonTextColor;
     const engine::Color4B active = layout.buttonActiveTextColor;
-    engine::assignRetained(_buttonUndo,
-                           createButton("Undo", font, size, normal, active, engine::Color4B(122, 122, 122, 255),
-                                        "button-undo.png", "button-undo-active.png", "button-undo-disable.png"));
+    engine::assignRetained(_buttonUndo, createButton("Undo", font, size, normal, active,
+                                                     engine::Color4B(122, 122, 122, 255), "button-undo.png",
+                                                     "button-undo-active.png", "button-undo-disable.png"));
     _buttonUndo->setEnable(undoEnabled);
-    engine::assignRetained(_buttonHint,
-                           createButton("Hint", font, size, normal, active, "button-hint.png", "button-hint-active.png"));
-    engine::assignRetained(_buttonGame,
-                           createButton("Game", font, size, normal, active, "button-game.png", "button-game-active.png"));
-    engine::assignRetained(_buttonThemes, createButton("Themes", font, size, normal, active, "button-themes.png",
-                                                       "button-themes-active.png"));
-    engine::assignRetained(_buttonSettings, createButton("Settings", font, size, normal, active,
-                                                         "button-settings.png", "button-settings-active.png"));
+    engine::assignRetained(_buttonHint, createButton("Hint", font, size, normal, active, "button-hint.png",
+                                                     "button-hint-active.png"));
+    engine::assignRetained(_buttonGame, createButton("Game", font, size, normal, active, "button-game.png",
+                                                     "button-game-active.png"));
+    engine::assignRetained(_buttonThemes, createButton("Themes", font, size, normal, active,
+                                                       "button-themes.png", "button-themes-active.png"));
+    engine::assignRetained(_buttonSettings,
+                           createButton("Settings", font, size, normal, active, "button-settings.png",
+                                        "button-settings-active.png"));
     for (TButton* button : {_buttonUndo, _buttonHint, _buttonGame, _buttonThemes, _buttonSettings}) {
         bar->addChild(button);
     }
@@ -373,7 +374,9 @@ void MainLayer::layoutButtonItems() {
     const float height = _buttonUndo->getContentSize().height * layout.buttonBarHeightRatio;
     _buttonBar->setContentSize(engine::Size(size.width - 2.0f * layout.sideMargin, height));
     _buttonBar->setPosition(engine::Vec2(layout.sideMargin, 0.0f));
-    _buttonBar->removeChildByTag(kBarBackgroundTag, true);
+    if (_buttonBar->getChildByTag(kBarBackgroundTag)) {
+        _buttonBar->removeChildByTag(kBarBackgroundTag, true);
+    }
     TNodeUtils::addNodeBgWithFrame(_buttonBar, TRcMgr::getSpriteFrame("button-bar-bg.png"), true, false);
 
     TArray* order = TArray::create();
@@ -471,8 +474,8 @@ void MainLayer::showHintNumber(int current, int total) {
     }
     const _main_layout_settings& layout = *currentLayoutSettings;
     const bool noMore = total < 1;
-    const std::string text = noMore ? std::string(kNoMoreHintText)
-                                    : std::to_string(current) + "/" + std::to_string(total);
+    const std::string text =
+        noMore ? std::string(kNoMoreHintText) : std::to_string(current) + "/" + std::to_string(total);
     if (_hintLabel) {
         _hintLabel->setFontSize(layout.infoFontSize * (noMore ? kNoMoreHintFontRatio : 1.0f));
         _hintLabel->setString(text);

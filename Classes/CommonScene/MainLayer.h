@@ -113,13 +113,13 @@ private:
     engine::Label* _movesLabel = nullptr;  // retained
     engine::Label* _timeLabel = nullptr;   // retained
     int _undoNum = 0;
-    engine::Node* _buttonBar = nullptr;    // retained
-    TButton* _buttonUndo = nullptr;        // retained
-    TButton* _buttonHint = nullptr;        // retained
-    TButton* _buttonGame = nullptr;        // retained
-    TButton* _buttonThemes = nullptr;      // retained
-    TButton* _buttonSettings = nullptr;    // retained
-    engine::Label* _hintLabel = nullptr;   // retained
+    engine::Node* _buttonBar = nullptr;  // retained
+    TButton* _buttonUndo = nullptr;      // retained
+    TButton* _buttonHint = nullptr;      // retained
+    TButton* _buttonGame = nullptr;      // retained
+    TButton* _buttonThemes = nullptr;    // retained
+    TButton* _buttonSettings = nullptr;  // retained
+    engine::Label* _hintLabel = nullptr; // retained
 };
 
 } // namespace vexlo

@@ -20,8 +20,9 @@ struct SizeClass {
 };
 
 constexpr SizeClass kSizeClasses[] = {
-    {260.0f, "images-%dls.%s", 240.0f}, {400.0f, "images-%dl.%s", 320.0f}, {500.0f, "images-%dms.%s", 480.0f},
-    {650.0f, "images-%dmm.%s", 600.0f}, {850.0f, "images-%dm.%s", 768.0f}, {1200.0f, "images-%dhs.%s", 1080.0f},
+    {260.0f, "images-%dls.%s", 240.0f}, {400.0f, "images-%dl.%s", 320.0f},
+    {500.0f, "images-%dms.%s", 480.0f}, {650.0f, "images-%dmm.%s", 600.0f},
+    {850.0f, "images-%dm.%s", 768.0f},  {1200.0f, "images-%dhs.%s", 1080.0f},
 };
 constexpr SizeClass kLargestClass = {0.0f, "images-%dh.%s", 1536.0f};
 
@@ -76,7 +77,7 @@ void RcMgr::preloadImageData() {
 }
 
 bool RcMgr::shouldLoadLowPriorityRc() {
-    return renderingShortSide() > 399.0f;
+    return loadsLowPriorityFor(renderingShortSide());
 }
 
 } // namespace vexlo

@@ -14,10 +14,11 @@ public:
     struct ImageClass {
         std::string pattern; // pack file name, with the pack number and the extension
         float baseSize = 0.0f;
-        float ratio = 1.0f;  // short side / base size, snapped to 1 inside (0.9, 1.1)
+        float ratio = 1.0f;   // short side / base size, snapped to 1 inside (0.9, 1.1)
         float rcScale = 1.0f; // short side / 768
     };
     static ImageClass imageClassFor(float shortSide);
+    static bool loadsLowPriorityFor(float shortSide) { return shortSide > 399.0f; }
 
     static bool initSharedInstance();
     RcMgr() = default;
