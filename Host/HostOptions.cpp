@@ -42,7 +42,8 @@ bool parseScreen(std::string_view text, int& width, int& height, double& inches)
 } // namespace
 
 const char* HostOptions::usage() {
-    return "usage: tresko [--data-dir DIR] [--window WxH] [--screen WxH@IN] [--screenshot FILE --frames N] [--events FILE]\n"
+    return "usage: tresko [--data-dir DIR] [--window WxH] [--screen WxH@IN] [--screenshot FILE --frames N] "
+           "[--events FILE]\n"
            "  --data-dir DIR     keep the settings and saved match in DIR\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
            "  --screen WxH@IN    report a screen of WxH pixels and IN inches in place of the display\n"

@@ -50,11 +50,23 @@ TEST(HostOptionsTest, ReadsEveryOption) {
 
 TEST(HostOptionsTest, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--window", "360"}, {"--window", "10x10"}, {"--window", "360x640x2"}, {"--window", "axb"},
-        {"--frames", "0"},   {"--frames", "-3"},    {"--frames", "12abc"},     {"--frames"},
-        {"--data-dir", ""},  {"--bogus"},           {"--screenshot"},
-        {"--screen", "1080x1920"}, {"--screen", "1080x1920@"}, {"--screen", "1080x1920@0"},
-        {"--screen", "1080x1920@-5"}, {"--screen", "1080x1920@5.5in"}, {"--screen", "10x1920@5"},
+        {"--window", "360"},
+        {"--window", "10x10"},
+        {"--window", "360x640x2"},
+        {"--window", "axb"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "12abc"},
+        {"--frames"},
+        {"--data-dir", ""},
+        {"--bogus"},
+        {"--screenshot"},
+        {"--screen", "1080x1920"},
+        {"--screen", "1080x1920@"},
+        {"--screen", "1080x1920@0"},
+        {"--screen", "1080x1920@-5"},
+        {"--screen", "1080x1920@5.5in"},
+        {"--screen", "10x1920@5"},
     };
     for (const auto& arguments : bad) {
         HostOptions options;
