@@ -18,6 +18,7 @@
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Platform/ApplicationInit.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Scene/Director.h"
 #include "Quillkit/Base/TDictionary.h"
@@ -37,10 +38,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
 using vexlo::TAppDelegateBase;
+
+// Managers made on demand after the singletons went: the next start-up makes its own.
+void releaseStrayManagers() {
+    for (engine::Ref* made : std::vector<engine::Ref*>{
+             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
+             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
+             vexlo::TRcMgr::getExistingInstance()}) {
+        if (made) {
+            made->release();
+        }
+    }
+}
 
 // The match's play screen is on the running scene: it goes with the delegate and the scene, while the
 // managers its views leave still exist, and the singletons after it, so that none is made again.
@@ -51,6 +66,8 @@ void shutDown(TAppDelegateBase* delegate) {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::getCurrent().drain();
     testing_support::GameAppDelegateDouble::releaseSingletons();
+    engine::AutoreleasePool::getCurrent().drain();
+    releaseStrayManagers();
     engine::AutoreleasePool::getCurrent().drain();
 }
 
@@ -239,14 +256,7 @@ protected:
         settings->save();
         settings->release();
         // The settings' setters reach for managers, which makes them: the start-up makes its own.
-        for (engine::Ref* made : std::vector<engine::Ref*>{
-                 vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-                 vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-                 vexlo::TRcMgr::getExistingInstance()}) {
-            if (made) {
-                made->release();
-            }
-        }
+        releaseStrayManagers();
         engine::AutoreleasePool::getCurrent().drain();
     }
 
@@ -354,6 +364,71 @@ TEST_F(GameAppDelegateFirstMatchTest, AnImpossibleStoredTableIsRefusedAndLeftInT
     EXPECT_EQ(vexlo::Settings::getInstance()->getGameState(), vexlo::GameStateIdle);
     _store.reload();
     EXPECT_EQ(_store.store()->getStringForKey("QuickSaveMatch"), stored) << "the stored text is left alone";
+}
+
+// The cross-promotion link: one download on the main thread during init, before the first frame.
+class GameAppDelegateCrossPromotionTest : public ::testing::Test {
+protected:
+    static constexpr const char* kNetworkUtil = "com/quillkit/util/NetworkUtil";
+
+    ~GameAppDelegateCrossPromotionTest() override {
+        shutDown(_delegate);
+        engine::JavaClassRegistry::getInstance().removeClass(kNetworkUtil);
+        unsetenv("TRESKO_CROSS_PROMOTION_URL");
+    }
+
+    // Starts the delegate with the address in the environment and the download answering `answer`.
+    void start(const char* address, std::optional<std::string> answer) {
+        if (address) {
+            setenv("TRESKO_CROSS_PROMOTION_URL", address, 1);
+        } else {
+            unsetenv("TRESKO_CROSS_PROMOTION_URL");
+        }
+        engine::JavaClassRegistry::getInstance().registerStaticMethod(
+            kNetworkUtil, "getDataFromURL", "(Ljava/lang/String;II)Ljava/lang/String;",
+            [this, answer](engine::JavaValues& arguments) {
+                const std::string* url = arguments[0].asString();
+                requests.push_back((url ? *url : "(null)") + " " + std::to_string(arguments[1].asInt()) +
+                                   " " + std::to_string(arguments[2].asInt()));
+                return answer ? engine::JavaValue::ofString(*answer)
+                              : engine::JavaValue::nullOf(engine::JavaKind::String);
+            });
+        engine::JavaEnv* env = nullptr;
+        engine::JavaVirtualMachine::getInstance()->attachCurrentThread(&env);
+        engine_application_init(env);
+        _delegate = TAppDelegateBase::getInstance();
+    }
+
+    testing_support::TemporaryStore _store;
+    testing_support::HeadlessDirector _director{engine::Size(540.0f, 960.0f)};
+    testing_support::LogCapture _log;
+    TAppDelegateBase* _delegate = nullptr;
+    std::vector<std::string> requests;
+};
+
+TEST_F(GameAppDelegateCrossPromotionTest, TheDownloadedTextBecomesTheLink) {
+    start("https://example.org/sibling.txt", std::string("https://play.example/sibling"));
+    EXPECT_EQ(requests, std::vector<std::string>{"https://example.org/sibling.txt 1000 1000"});
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_delegate->getSolitaireURL(), "https://play.example/sibling");
+}
+
+TEST_F(GameAppDelegateCrossPromotionTest, AFailedDownloadLeavesTheLinkEmpty) {
+    start("https://example.org/sibling.txt", std::nullopt);
+    EXPECT_EQ(requests.size(), 1u);
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_delegate->getSolitaireURL(), "");
+}
+
+TEST_F(GameAppDelegateCrossPromotionTest, WithoutAnAddressNothingIsAsked) {
+    start("", std::string("unused"));
+    EXPECT_TRUE(requests.empty());
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_delegate->getSolitaireURL(), "");
+    const std::vector<std::string> lines = _log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "GameAppDelegate: no cross-promotion address, the link stays empty"),
+              1);
 }
 
 } // namespace
