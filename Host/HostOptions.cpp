@@ -27,12 +27,26 @@ bool parseWindowSize(std::string_view text, int& width, int& height) {
            width <= HostOptions::MAX_WINDOW_SIDE && height <= HostOptions::MAX_WINDOW_SIDE;
 }
 
+bool parseScreen(std::string_view text, int& width, int& height, double& inches) {
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos || !parseWindowSize(text.substr(0, at), width, height)) {
+        return false;
+    }
+    const std::string_view size = text.substr(at + 1);
+    const char* end = size.data() + size.size();
+    auto [rest, error] = std::from_chars(size.data(), end, inches);
+    return error == std::errc() && rest == end && size.size() > 0 && inches > 0.0 &&
+           inches <= HostOptions::MAX_SCREEN_INCHES;
+}
+
 } // namespace
 
 const char* HostOptions::usage() {
-    return "usage: tresko [--data-dir DIR] [--window WxH] [--screenshot FILE --frames N] [--events FILE]\n"
+    return "usage: tresko [--data-dir DIR] [--window WxH] [--screen WxH@IN] [--screenshot FILE --frames N] "
+           "[--events FILE]\n"
            "  --data-dir DIR     keep the settings and saved match in DIR\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
+           "  --screen WxH@IN    report a screen of WxH pixels and IN inches in place of the display\n"
            "  --screenshot FILE  save the last frame as a PNG file and exit\n"
            "  --frames N         render N frames, then exit\n"
            "  --events FILE      feed the timed touches and keys of FILE\n";
@@ -67,6 +81,14 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options
             }
             if (!parseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 error = "--window takes WIDTHxHEIGHT, each from 64 to 8192: " + std::string(text);
+                return false;
+            }
+        } else if (argument == "--screen") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!parseScreen(text, options.screenWidth, options.screenHeight, options.screenInches)) {
+                error = "--screen takes WIDTHxHEIGHT@INCHES, sides from 64 to 8192: " + std::string(text);
                 return false;
             }
         } else if (argument == "--screenshot") {

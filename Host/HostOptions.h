@@ -12,11 +12,16 @@ struct HostOptions {
     std::string screenshotPath; // --screenshot FILE: save the last frame as PNG and exit
     int frames = 0;             // --frames N: stop after N frames (0: run until closed)
     std::string eventsPath;     // --events FILE: a script of timed touches and keys
+    // --screen WxH@INCHES: the screen the system reports in place of the display; 0 for the display.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    double screenInches = 0.0;
     bool showHelp = false;
 
     static constexpr int MIN_WINDOW_SIDE = 64;
     static constexpr int MAX_WINDOW_SIDE = 8192;
     static constexpr int MAX_FRAMES = 1000000;
+    static constexpr double MAX_SCREEN_INCHES = 1000.0;
 
     // Reads the arguments after the program name. False with a message for anything it does not understand.
     static bool parse(int argc, const char* const argv[], HostOptions& options, std::string& error);

@@ -27,7 +27,14 @@ int main(int argc, char** argv) {
     if (!options.dataDirectory.empty()) {
         engine::DataFolder::setOverride(options.dataDirectory);
     }
-    host::registerJavaClasses();
+    host::JavaClassesConfiguration classes;
+    if (options.screenWidth > 0) {
+        classes.system.screenWidthPixels = options.screenWidth;
+        classes.system.screenHeightPixels = options.screenHeight;
+        classes.system.screenDiagonalInches = options.screenInches;
+        classes.system.screenFixed = true;
+    }
+    host::registerJavaClasses(classes);
     engine_application_init(host::javaEnvOfThisThread());
     engine::Application* application = engine::Application::getInstance();
     if (!application) {

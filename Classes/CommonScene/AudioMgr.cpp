@@ -7,11 +7,19 @@ namespace vexlo {
 
 namespace {
 
-constexpr const char* CARD_FLIP_FILE = "FlipCard.wav";
-constexpr const char* CARD_MOVE_FILE = "MoveCard.mp3";
-constexpr const char* MOVE_NOT_AVAILABLE_FILE = "CantUseCard.wav";
-constexpr const char* AUTO_COMPLETE_START_FILE = "StartAutoComplete.wav";
-constexpr int NO_INSTANCE = -1;
+constexpr const char* kButtonClickFile = "Button.mp3";
+constexpr const char* kCardFlipFile = "FlipCard.wav";
+constexpr const char* kCardMoveFile = "MoveCard.mp3";
+constexpr const char* kCardRecoilFile = "CardRecoil.mp3";
+constexpr const char* kCardShuffleFile = "Shuffle.wav";
+constexpr const char* kMoveNotAvailableFile = "CantUseCard.wav";
+constexpr const char* kAutoCompleteStartFile = "StartAutoComplete.wav";
+constexpr const char* kCongratulationsFile = "GotLevelUp.mp3";
+constexpr int kNoInstance = -1;
+// In the order the engine is asked to preload and unload them.
+constexpr const char* kPreloadedFiles[] = {kButtonClickFile,      kCardMoveFile,    kCardFlipFile,
+                                           kCardRecoilFile,       kCardShuffleFile, kMoveNotAvailableFile,
+                                           kAutoCompleteStartFile};
 
 } // namespace
 
@@ -30,30 +38,66 @@ AudioMgr::~AudioMgr() {
 }
 
 bool AudioMgr::init() {
-    _cardFlipInstance = NO_INSTANCE;
-    _cardMoveInstance = NO_INSTANCE;
-    _moveNotAvailableInstance = NO_INSTANCE;
-    _autoCompleteStartInstance = NO_INSTANCE;
+    _buttonClickInstance = kNoInstance;
+    _cardFlipInstance = kNoInstance;
+    _cardMoveInstance = kNoInstance;
+    _cardRecoilInstance = kNoInstance;
+    _cardShuffleInstance = kNoInstance;
+    _moveNotAvailableInstance = kNoInstance;
+    _autoCompleteStartInstance = kNoInstance;
+    _congratulationsInstance = kNoInstance;
     return TAudioMgr::init();
 }
 
-void AudioMgr::play(const char* file, int& lastInstance) {
+void AudioMgr::preloadEffects() {
+    for (const char* file : kPreloadedFiles) {
+        engine::AudioEngine::getInstance()->preloadEffect(file);
+    }
+}
+
+void AudioMgr::unloadEffects() {
+    for (const char* file : kPreloadedFiles) {
+        engine::AudioEngine::getInstance()->unloadEffect(file);
+    }
+}
+
+void AudioMgr::setActiveBgMusic(BgMusicType music) {
+    if (music == _activeBgMusic) {
+        return;
+    }
+    stopBgMusic();
+    _activeBgMusic = music;
+    startBgMusic();
+}
+
+void AudioMgr::play(const char* file, int& lastInstance, bool stopPrevious) {
     if (!isSfxEnabled()) {
         return;
+    }
+    if (stopPrevious) {
+        stop(lastInstance);
     }
     lastInstance = engine::AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
 void AudioMgr::stop(int& lastInstance) {
-    if (lastInstance == NO_INSTANCE) {
+    if (lastInstance == kNoInstance) {
         return;
     }
     engine::AudioEngine::getInstance()->stopEffect(lastInstance);
-    lastInstance = NO_INSTANCE;
+    lastInstance = kNoInstance;
+}
+
+void AudioMgr::playEffectButtonClick() {
+    play(kButtonClickFile, _buttonClickInstance, true);
+}
+
+void AudioMgr::stopEffectButtonClick() {
+    stop(_buttonClickInstance);
 }
 
 void AudioMgr::playEffectCardFlip() {
-    play(CARD_FLIP_FILE, _cardFlipInstance);
+    play(kCardFlipFile, _cardFlipInstance, false);
 }
 
 void AudioMgr::stopEffectCardFlip() {
@@ -61,15 +105,31 @@ void AudioMgr::stopEffectCardFlip() {
 }
 
 void AudioMgr::playEffectCardMove() {
-    play(CARD_MOVE_FILE, _cardMoveInstance);
+    play(kCardMoveFile, _cardMoveInstance, false);
 }
 
 void AudioMgr::stopEffectCardMove() {
     stop(_cardMoveInstance);
 }
 
+void AudioMgr::playEffectCardRecoil() {
+    play(kCardRecoilFile, _cardRecoilInstance, true);
+}
+
+void AudioMgr::stopEffectCardRecoil() {
+    stop(_cardRecoilInstance);
+}
+
+void AudioMgr::playEffectCardShuffle() {
+    play(kCardShuffleFile, _cardShuffleInstance, true);
+}
+
+void AudioMgr::stopEffectCardShuffle() {
+    stop(_cardShuffleInstance);
+}
+
 void AudioMgr::playEffectMoveNotAvailable() {
-    play(MOVE_NOT_AVAILABLE_FILE, _moveNotAvailableInstance);
+    play(kMoveNotAvailableFile, _moveNotAvailableInstance, true);
 }
 
 void AudioMgr::stopEffectMoveNotAvailable() {
@@ -77,11 +137,19 @@ void AudioMgr::stopEffectMoveNotAvailable() {
 }
 
 void AudioMgr::playEffectAutoCompleteStart() {
-    play(AUTO_COMPLETE_START_FILE, _autoCompleteStartInstance);
+    play(kAutoCompleteStartFile, _autoCompleteStartInstance, true);
 }
 
 void AudioMgr::stopEffectAutoCompleteStart() {
     stop(_autoCompleteStartInstance);
+}
+
+void AudioMgr::playEffectCongratulations() {
+    play(kCongratulationsFile, _congratulationsInstance, true);
+}
+
+void AudioMgr::stopEffectCongratulations() {
+    stop(_congratulationsInstance);
 }
 
 } // namespace vexlo

@@ -4,8 +4,11 @@
 
 namespace vexlo {
 
-// The game's audio manager: the framework's switches and the game's sound effects, each played through
-// the engine's audio engine when sound effects are on. Card moves and turns overlap freely.
+// The game has no background music; nothing sets one.
+enum BgMusicType : int { BgMusicNone = 0 };
+
+// The game's sound effects. Each play operation plays its file once when effects are on; all but the
+// card move and flip cut their own previous sound off first, so those two overlap freely.
 class AudioMgr : public TAudioMgr {
 public:
     // Constructs the one AudioMgr, which becomes the TAudioMgr singleton, and runs its init.
@@ -15,29 +18,49 @@ public:
 
     ~AudioMgr() override;
     bool init() override;
+    // The seven effects the game plays often; the congratulations sound is loaded when first played.
+    void preloadEffects() override;
+    void unloadEffects() override;
+    void stopAllEffects() override {}
+    void startBgMusic() override {}
+    void stopBgMusic() override {}
+    virtual BgMusicType getActiveBgMusic() const { return _activeBgMusic; }
+    virtual void setActiveBgMusic(BgMusicType music);
 
+    virtual void playEffectButtonClick();
+    virtual void stopEffectButtonClick();
     virtual void playEffectCardFlip();
     virtual void stopEffectCardFlip();
     virtual void playEffectCardMove();
     virtual void stopEffectCardMove();
-    // The refusal of a run that has nowhere to go.
+    virtual void playEffectCardRecoil();
+    virtual void stopEffectCardRecoil();
+    virtual void playEffectCardShuffle();
+    virtual void stopEffectCardShuffle();
     virtual void playEffectMoveNotAvailable();
     virtual void stopEffectMoveNotAvailable();
     virtual void playEffectAutoCompleteStart();
     virtual void stopEffectAutoCompleteStart();
+    virtual void playEffectCongratulations();
+    virtual void stopEffectCongratulations();
 
 protected:
     AudioMgr() = default;
 
 private:
-    // Plays the file once and answers its instance id, or leaves the id when effects are off.
-    void play(const char* file, int& lastInstance);
+    // Plays the file once and keeps the engine's instance id, or does nothing when effects are off.
+    void play(const char* file, int& lastInstance, bool stopPrevious);
     static void stop(int& lastInstance);
 
+    int _buttonClickInstance = -1;
     int _cardFlipInstance = -1;
     int _cardMoveInstance = -1;
+    int _cardRecoilInstance = -1;
+    int _cardShuffleInstance = -1;
     int _moveNotAvailableInstance = -1;
     int _autoCompleteStartInstance = -1;
+    int _congratulationsInstance = -1;
+    BgMusicType _activeBgMusic = BgMusicNone;
 };
 
 } // namespace vexlo

@@ -1,22 +1,40 @@
 #include "Classes/CommonScene/GameAppDelegate.h"
 
+#include "BuildSettings.h"
 #include "Classes/CommonScene/AudioMgr.h"
+#include "Classes/CommonScene/InputMgr.h"
 #include "Classes/CommonScene/LoadingLayer.h"
+#include "Classes/CommonScene/RcMgr.h"
+#include "Classes/CommonScene/SceneMgr.h"
 #include "Classes/GameLayer/ThemeMgr.h"
+#include "Classes/GameMgr/ClassicGameMgr.h"
+#include "Classes/GameMgr/HumanPlayer.h"
+#include "Classes/GameModel/AreaCards.h"
+#include "Classes/GameModel/Card.h"
+#include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/ApplicationInit.h"
+#include "Quillkit/Base/TNetworkUtils.h"
+#include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TLoadingScene.h"
 #include "Quillkit/Input/InputConfig.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/TRcMgr.h"
 #include "Quillkit/Model/TSceneMgr.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 namespace vexlo {
 
 namespace {
 
 constexpr const char* kPackage = "com.brenco.tresko";
+constexpr int kCardCount = 104;
+constexpr int kCrossPromotionTimeoutMs = 1000;
 
 } // namespace
 
@@ -35,13 +53,12 @@ bool GameAppDelegate::init() {
 }
 
 void GameAppDelegate::initSingletons() {
-    // The settings load the store at once; the managers after them read it. The game's own resource,
-    // input, audio and scene managers take the framework's places here once they exist.
+    // The settings load the store at once; the managers after them read it.
     Settings::initSharedInstance();
-    TRcMgr::initSharedInstance();
-    TInputMgr::initSharedInstance();
+    RcMgr::initSharedInstance();
+    InputMgr::initSharedInstance();
     AudioMgr::initSharedInstance();
-    TSceneMgr::initSharedInstance();
+    SceneMgr::initSharedInstance();
     ThemeMgr::initSharedInstance();
 }
 
@@ -81,6 +98,26 @@ void GameAppDelegate::initAppConfig() {
     _appConfig.enabled = false;
     _appConfig.urls = {"unknown", "unknown"};
     _appConfig.reserved3 = false;
+    setSolitaireURL(downloadCrossPromotionLink());
+}
+
+std::string GameAppDelegate::crossPromotionAddress() {
+    if (const char* address = std::getenv("TRESKO_CROSS_PROMOTION_URL")) {
+        return address;
+    }
+    return TRESKO_CROSS_PROMOTION_URL;
+}
+
+std::string GameAppDelegate::downloadCrossPromotionLink() {
+    const std::string address = crossPromotionAddress();
+    if (address.empty()) {
+        engine::log("GameAppDelegate: no cross-promotion address, the link stays empty");
+        return "";
+    }
+    // On the main thread before the first frame; the host ends it within the two time-outs.
+    TString* text = TNetworkUtils::getStringFromURL(TString::create(address), StringEncodingDefault,
+                                                    kCrossPromotionTimeoutMs, kCrossPromotionTimeoutMs);
+    return text ? text->getCString() : "";
 }
 
 void GameAppDelegate::initInputConfig() {
@@ -111,11 +148,112 @@ void GameAppDelegate::initThemeConfig() {
 
 void GameAppDelegate::initGameMgrs() {
     setActiveGameType(GameTypeClassic);
+    ClassicGameMgr* manager = ClassicGameMgr::create();
+    if (!manager) {
+        engine::log("GameAppDelegate: the classic game manager could not be created");
+        return;
+    }
+    manager->setDelegate(this);
+    setGameMgr(GameTypeClassic, manager);
+}
+
+namespace {
+
+// Why a stored match cannot be laid out, or "" when it can. The check code of the store catches most
+// damage; this catches a text that passes it yet holds an impossible table.
+std::string checkArea(const AreaCards* area, const char* name, int piles, std::vector<int>& seen) {
+    if (!area) {
+        return std::string("no ") + name;
+    }
+    if (area->getPileCount() != piles) {
+        return std::string(name) + " has " + std::to_string(area->getPileCount()) + " piles";
+    }
+    for (int pile = 0; pile < piles; ++pile) {
+        const CardList* cards = area->getPile(pile);
+        if (!cards) {
+            continue;
+        }
+        for (int index = 0; index < cards->count(); ++index) {
+            const Card* card = cards->getCard(index);
+            const int id = card ? card->getCardId() : 0;
+            if (id < 1 || id > kCardCount) {
+                return "card id " + std::to_string(id) + " out of range";
+            }
+            if (seen[static_cast<size_t>(id)]++) {
+                return "card id " + std::to_string(id) + " more than once";
+            }
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+std::string GameAppDelegate::quickSaveProblem(const SavedGame* match) {
+    if (!match) {
+        return "no match";
+    }
+    const int level = match->getDifficultyLevel();
+    if (level < DifficultyLevelOneSuit || level > DifficultyLevelFourSuits) {
+        return "level " + std::to_string(level);
+    }
+    std::vector<int> seen(kCardCount + 1, 0);
+    for (std::string problem : {checkArea(match->getStockCards(), "stock", 6, seen),
+                                checkArea(match->getFoundationCards(), "foundation", 8, seen),
+                                checkArea(match->getTableAuxCards(), "tableau", 10, seen)}) {
+        if (!problem.empty()) {
+            return problem;
+        }
+    }
+    for (int id = 1; id <= kCardCount; ++id) {
+        if (!seen[static_cast<size_t>(id)]) {
+            return "card id " + std::to_string(id) + " missing";
+        }
+    }
+    return "";
 }
 
 void GameAppDelegate::onResourcesPreloaded() {
     engine::log("GameAppDelegate::onResourcesPreloaded()");
     TAppDelegate::onResourcesPreloaded();
+    startFirstMatch();
+}
+
+void GameAppDelegate::startFirstMatch() {
+    TGameMgr* manager = getGameMgr(GameTypeActive);
+    Settings* settings = Settings::getInstance();
+    if (!manager || !settings) {
+        return;
+    }
+    SavedGame* saved = settings->getQuickSaveMatch();
+    if (saved) {
+        const std::string problem = quickSaveProblem(saved);
+        if (!problem.empty()) {
+            engine::log("Quick-save refused: %s", problem.c_str());
+            saved = nullptr;
+        }
+    }
+    if (!saved) {
+        settings->setGameState(GameStateIdle);
+        manager->setDifficultyLevel(DifficultyLevelTwoSuits);
+        manager->newMatch(nullptr);
+        return;
+    }
+    engine::log("Used SAVED game!!!!!!");
+    engine::log("game state: %d", static_cast<int>(saved->getGameState()));
+    if (settings->getGameState() == GameStateStageEnded) {
+        settings->setGameState(GameStateIdle);
+        manager->setDifficultyLevel(saved->getDifficultyLevel());
+        manager->newMatch(nullptr);
+        return;
+    }
+    saved->retain();
+    manager->newMatch(saved);
+    saved->release();
+    if (auto* player = dynamic_cast<HumanPlayer*>(manager->getMePlayer())) {
+        player->clearMoves();
+    }
+    settings->setQuickSaveMatch(nullptr);
 }
 
 engine::Scene* GameAppDelegate::getLoadingScene() {

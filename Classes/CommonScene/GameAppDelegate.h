@@ -2,7 +2,11 @@
 
 #include "Quillkit/App/TAppDelegate.h"
 
+#include <string>
+
 namespace vexlo {
+
+class SavedGame;
 
 // The game's application object: the framework's start-up with the game's managers, identity and
 // configuration. There is one for the whole process; the start-up entry creates it.
@@ -32,8 +36,19 @@ public:
     void onStageStarted(int /*stage*/) override {}
     void onStageEnded(int /*stage*/) override {}
 
+    // Why a stored match is no legal table (areas of 6, 8 and 10 piles, card ids 1 to 104 once each,
+    // level 1 to 3), or "" when it is one.
+    static std::string quickSaveProblem(const SavedGame* match);
+    // The environment's TRESKO_CROSS_PROMOTION_URL when set, else the build setting.
+    static std::string crossPromotionAddress();
+
 protected:
     GameAppDelegate() = default;
+
+    // Resumes the quick-saved match or deals a new one; the match start shows the play screen.
+    virtual void startFirstMatch();
+    // The sibling app's store link, or "" without an address or when the download fails.
+    virtual std::string downloadCrossPromotionLink();
 };
 
 } // namespace vexlo

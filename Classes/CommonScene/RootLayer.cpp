@@ -1,5 +1,9 @@
 #include "Classes/CommonScene/RootLayer.h"
 
+#include "Classes/CommonScene/BgLayer.h"
+#include "Classes/CommonScene/HUDLayer.h"
+#include "Classes/CommonScene/MainLayer.h"
+
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameMgr/GameMgr.h"
 #include "Engine/Base/Log.h"
@@ -25,10 +29,12 @@ RootLayer::~RootLayer() {
     if (audio && audio->getDelegate() == this) {
         audio->setDelegate(nullptr);
     }
-    if (_gamePlayView) {
-        _gamePlayView->setDelegate(nullptr);
+    if (GamePlayView* view = getGamePlayView()) {
+        view->setDelegate(nullptr);
     }
-    engine::releaseAndClear(_gamePlayView);
+    engine::releaseAndClear(_bgLayer);
+    engine::releaseAndClear(_mainLayer);
+    engine::releaseAndClear(_hudLayer);
 }
 
 bool RootLayer::init() {
@@ -44,34 +50,101 @@ bool RootLayer::init() {
     return true;
 }
 
+namespace {
+
+template <typename Layer>
+void replaceSubLayer(RootLayer* root, Layer*& field) {
+    if (field) {
+        field->removeFromParentAndCleanup(true);
+    }
+    engine::assignRetained(field, Layer::create());
+    if (field) {
+        root->addChild(field);
+    }
+}
+
+} // namespace
+
 void RootLayer::initSubLayers() {
-    setGamePlayView(GamePlayView::create());
+    replaceSubLayer(this, _bgLayer);
+    replaceSubLayer(this, _mainLayer);
+    replaceSubLayer(this, _hudLayer);
+}
+
+GamePlayView* RootLayer::getGamePlayView() const {
+    return _mainLayer ? _mainLayer->getGamePlayView() : nullptr;
 }
 
 void RootLayer::setGamePlayView(GamePlayView* view) {
-    if (view == _gamePlayView) {
-        return;
-    }
-    if (_gamePlayView) {
-        _gamePlayView->setDelegate(nullptr);
-        _gamePlayView->removeFromParentAndCleanup(true);
-    }
-    engine::assignRetained(_gamePlayView, view);
-    if (_gamePlayView) {
-        addChild(_gamePlayView);
+    if (_mainLayer) {
+        _mainLayer->setGamePlayView(view);
     }
 }
 
 void RootLayer::layout() {
-    if (!_gamePlayView) {
-        return;
+    for (SubLayer* layer : {static_cast<SubLayer*>(_bgLayer), static_cast<SubLayer*>(_mainLayer),
+                            static_cast<SubLayer*>(_hudLayer)}) {
+        if (layer) {
+            layer->layout();
+        }
     }
-    const engine::Size size = getContentSize();
-    _gamePlayView->setContentSize(size);
-    _gamePlayView->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    _gamePlayView->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    _gamePlayView->setDelegate(this);
-    _gamePlayView->layout();
+}
+
+void RootLayer::updateTime() {
+    if (_mainLayer) {
+        _mainLayer->updateTime();
+    }
+}
+
+void RootLayer::updateScore() {
+    if (_mainLayer) {
+        _mainLayer->updateScore();
+    }
+}
+
+void RootLayer::updateMoves() {
+    if (_mainLayer) {
+        _mainLayer->updateMoves();
+    }
+}
+
+void RootLayer::showHintNumber(int current, int total) {
+    if (_mainLayer) {
+        _mainLayer->showHintNumber(current, total);
+    }
+}
+
+void RootLayer::hideHintNumber() {
+    if (_mainLayer) {
+        _mainLayer->hideHintNumber();
+    }
+}
+
+void RootLayer::showNoMoreHint(int times) {
+    if (_mainLayer) {
+        _mainLayer->showNoMoreHint(times);
+    }
+}
+
+void RootLayer::setEnableDimButtonHint(bool dim) {
+    if (_mainLayer) {
+        _mainLayer->setEnableDimButtonHint(dim);
+    }
+}
+
+void RootLayer::setEnableButtonUndo(bool enable) {
+    if (_mainLayer) {
+        _mainLayer->setEnableButtonUndo(enable);
+    }
+}
+
+void RootLayer::forEachSubLayer(void (SubLayer::*hook)()) {
+    for (SubLayer* layer : {static_cast<SubLayer*>(_bgLayer), static_cast<SubLayer*>(_mainLayer),
+                            static_cast<SubLayer*>(_hudLayer)}) {
+        if (layer) {
+            (layer->*hook)();
+        }
+    }
 }
 
 void RootLayer::start() {
@@ -80,9 +153,7 @@ void RootLayer::start() {
     }
     _state = GameStateStageRunning;
     TThemeMgr::getInstance()->setupForNewStage();
-    if (_gamePlayView) {
-        _gamePlayView->start();
-    }
+    forEachSubLayer(&SubLayer::onStageStarted);
 }
 
 void RootLayer::stop() {
@@ -90,9 +161,7 @@ void RootLayer::stop() {
         return;
     }
     _state = GameStateStageEnded;
-    if (_gamePlayView) {
-        _gamePlayView->stop();
-    }
+    forEachSubLayer(&SubLayer::onStageEnded);
     onSfxEnabled(false);
     onBgMusicEnabled(false);
 }
@@ -102,6 +171,7 @@ void RootLayer::pause() {
         return;
     }
     _state = GameStateStagePaused;
+    forEachSubLayer(&SubLayer::onStagePaused);
     onSfxEnabled(false);
     onBgMusicEnabled(false);
 }
@@ -111,6 +181,7 @@ void RootLayer::resume() {
         return;
     }
     _state = GameStateStageRunning;
+    forEachSubLayer(&SubLayer::onStageResumed);
     TAudioMgr* audio = TAudioMgr::getInstance();
     onSfxEnabled(audio && audio->isSfxEnabled());
     onBgMusicEnabled(audio && audio->isBgMusicEnabled());
@@ -256,6 +327,16 @@ void RootLayer::requestResume() {
     if (_gameMgr) {
         _gameMgr->resumeStage();
     }
+}
+
+void RootLayer::onNewGame(DifficultyLevel level) {
+    stop();
+    if (!_gameMgr) {
+        return;
+    }
+    _gameMgr->quitCurrentMatch();
+    _gameMgr->setDifficultyLevel(level);
+    _gameMgr->newMatch(nullptr);
 }
 
 } // namespace vexlo

@@ -7,12 +7,16 @@
 
 namespace vexlo {
 
+class BgLayer;
 class GameMgr;
 class GamePlayView;
+class HUDLayer;
+class MainLayer;
+class SubLayer;
 
 // The content layer of the play scene. It tracks the stage, passes start, stop, pause and resume on to
 // the table, and is the play view's delegate: every question and report of the table goes to the game
-// manager. Until the play screen's own layers exist it holds the play view itself.
+// manager. It owns the three layers of the play screen, bottom to top: backdrop, main and heads-up.
 //
 // Stage states: 1 created, 2 started, 3 paused, 4 stopped.
 class RootLayer : public TLayer, public TAudioMgrDelegate, public GamePlayDelegate {
@@ -21,7 +25,7 @@ public:
     static RootLayer* create();
     ~RootLayer() override;
 
-    // State 1, no game manager, the table, and the audio manager's listener.
+    // State 1, no game manager, the three layers, and the audio manager's listener.
     bool init() override;
 
     virtual GameMgr* getGameMgr() const { return _gameMgr; }
@@ -37,16 +41,28 @@ public:
     void pause() override;
     void resume() override;
 
+    virtual BgLayer* getBgLayer() const { return _bgLayer; }
+    virtual MainLayer* getMainLayer() const { return _mainLayer; }
+    virtual HUDLayer* getHUDLayer() const { return _hudLayer; }
+
     // The labels' refreshers; the game manager calls them when the figures change.
-    virtual void updateTime() {}
-    virtual void updateScore() {}
-    virtual void updateMoves() {}
-    // Sizes the table to the layer and lays it out; the game manager calls it once after creation.
+    virtual void updateTime();
+    virtual void updateScore();
+    virtual void updateMoves();
+    // Lays out the three layers in stacking order; the game manager calls it once after creation.
     virtual void layout();
-    virtual GamePlayView* getGamePlayView() const { return _gamePlayView; }
-    // Replaces the table; the next layout makes this layer its delegate.
+    // The main layer's table.
+    virtual GamePlayView* getGamePlayView() const;
+    // Replaces the main layer's table; the next layout makes this layer its delegate.
     virtual void setGamePlayView(GamePlayView* view);
     virtual void initSubLayers();
+
+    // The hint counter and the Hint button's drawing order, on the main layer.
+    virtual void showHintNumber(int current, int total);
+    virtual void hideHintNumber();
+    virtual void showNoMoreHint(int times);
+    virtual void setEnableDimButtonHint(bool dim);
+    virtual void setEnableButtonUndo(bool enable);
 
     // Forwarded to the game manager.
     bool isRuleDraw3() override;
@@ -78,14 +94,21 @@ public:
     float getElapsedTime() override;
     virtual void requestPause();
     virtual void requestResume();
+    // Ends the stage and deals a new match at the level.
+    virtual void onNewGame(DifficultyLevel level);
 
 protected:
     RootLayer() = default;
 
 private:
+    void forEachSubLayer(void (SubLayer::*hook)());
+
+private:
     GameMgr* _gameMgr = nullptr; // not retained: the manager owns this layer
     GameState _state = GameStateIdle;
-    GamePlayView* _gamePlayView = nullptr; // retained
+    BgLayer* _bgLayer = nullptr;     // retained
+    MainLayer* _mainLayer = nullptr; // retained
+    HUDLayer* _hudLayer = nullptr;   // retained
 };
 
 } // namespace vexlo

@@ -389,6 +389,7 @@ void ClassicGameMgr::onCardsMoved(UICardMoveInfo* move) {
     if (RootLayer* root = getRootLayer()) {
         root->updateScore();
         root->updateMoves();
+        root->setEnableButtonUndo(player->getLastMove() != nullptr);
     }
 
     GamePlayView* playView = getGamePlayView();

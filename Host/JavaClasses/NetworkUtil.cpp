@@ -98,6 +98,11 @@ std::optional<std::string> NetworkUtil::getDataFromURL(const std::string& url, i
     // A time-out of zero means no limit, as in Java (curl still gives up connecting after its own).
     options.connectTimeoutMs = connectMs;
     options.idleTimeoutMs = readMs;
+    // A server that trickles bytes would keep resetting the idle time-out; with both limits set the
+    // whole download, name resolution included, ends within their sum.
+    if (connectMs > 0 && readMs > 0) {
+        options.totalTimeoutMs = static_cast<long>(connectMs) + readMs;
+    }
     options.maxBodyBytes = kMaxTextBytes;
     engine::HttpTransfer::Result result = engine::HttpTransfer::perform(options);
     if (!result.isSuccess()) {

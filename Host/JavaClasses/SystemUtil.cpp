@@ -214,6 +214,9 @@ SystemUtil::Screen SystemUtil::getScreen() {
         std::lock_guard<std::mutex> lock(shared.mutex);
         configuration = shared.configuration;
     }
+    if (configuration.screenFixed) {
+        return screenOf(0, 0, 0.0f, configuration);
+    }
     int width = 0;
     int height = 0;
     float dotsPerInch = 0.0f;

@@ -18,6 +18,8 @@ public:
         int screenWidthPixels = 1080;
         int screenHeightPixels = 1920;
         double screenDiagonalInches = 5.5;
+        // Report the screen above in place of the display's, so that a layout is the same everywhere.
+        bool screenFixed = false;
     };
 
     struct Locale {

@@ -158,12 +158,14 @@ TEST_F(DesktopHostTest, OffscreenFramesKeepResidentMemoryFlat) {
         return runProgram(
             {"--data-dir", data, "--screenshot", file("shot.png"), "--frames", std::to_string(frames)});
     };
-    ProgramRun first = framesRun(100);
+    // The baseline run lasts past the first deal, so that it holds the play screen's one-time textures
+    // (the card faces, the labels' glyphs) too.
+    ProgramRun first = framesRun(600);
     ProgramRun all = framesRun(3000);
     ASSERT_EQ(first.status, 0);
     ASSERT_EQ(all.status, 0);
     EXPECT_LE(all.peakKilobytes - first.peakKilobytes, 5 * 1024)
-        << "peak after 100 frames: " << first.peakKilobytes << " kB, after 3000: " << all.peakKilobytes
+        << "peak after 600 frames: " << first.peakKilobytes << " kB, after 3000: " << all.peakKilobytes
         << " kB";
 }
 

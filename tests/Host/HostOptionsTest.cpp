@@ -36,6 +36,13 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.eventsPath, "script.txt");
     EXPECT_TRUE(options.usesFixedTimeStep());
 
+    HostOptions screen;
+    ASSERT_TRUE(parse({"--screen", "1080x1920@5.5"}, screen, error)) << error;
+    EXPECT_EQ(screen.screenWidth, 1080);
+    EXPECT_EQ(screen.screenHeight, 1920);
+    EXPECT_DOUBLE_EQ(screen.screenInches, 5.5);
+    EXPECT_EQ(options.screenWidth, 0) << "the display's own without the option";
+
     HostOptions shot;
     ASSERT_TRUE(parse({"--screenshot", "a.png"}, shot, error));
     EXPECT_EQ(shot.frames, 1);
@@ -43,9 +50,23 @@ TEST(HostOptionsTest, ReadsEveryOption) {
 
 TEST(HostOptionsTest, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--window", "360"}, {"--window", "10x10"}, {"--window", "360x640x2"}, {"--window", "axb"},
-        {"--frames", "0"},   {"--frames", "-3"},    {"--frames", "12abc"},     {"--frames"},
-        {"--data-dir", ""},  {"--bogus"},           {"--screenshot"},
+        {"--window", "360"},
+        {"--window", "10x10"},
+        {"--window", "360x640x2"},
+        {"--window", "axb"},
+        {"--frames", "0"},
+        {"--frames", "-3"},
+        {"--frames", "12abc"},
+        {"--frames"},
+        {"--data-dir", ""},
+        {"--bogus"},
+        {"--screenshot"},
+        {"--screen", "1080x1920"},
+        {"--screen", "1080x1920@"},
+        {"--screen", "1080x1920@0"},
+        {"--screen", "1080x1920@-5"},
+        {"--screen", "1080x1920@5.5in"},
+        {"--screen", "10x1920@5"},
     };
     for (const auto& arguments : bad) {
         HostOptions options;

@@ -1,18 +1,33 @@
 #include "Classes/CommonScene/GameAppDelegate.h"
 
 #include "Classes/CommonScene/AudioMgr.h"
+#include "Classes/CommonScene/InputMgr.h"
 #include "Classes/CommonScene/LoadingLayer.h"
+#include "Classes/CommonScene/RcMgr.h"
+#include "Classes/CommonScene/RootLayer.h"
+#include "Classes/CommonScene/SceneMgr.h"
 #include "Classes/GameLayer/ThemeMgr.h"
+#include "Classes/GameMgr/ClassicGameMgr.h"
+#include "Classes/GameMgr/HumanPlayer.h"
+#include "Classes/GameModel/AreaCards.h"
+#include "Classes/GameModel/Card.h"
+#include "Classes/GameModel/CardDeck.h"
+#include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/CardMoveList.h"
+#include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Platform/ApplicationInit.h"
+#include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Scene/Director.h"
 #include "Quillkit/Base/TDictionary.h"
+#include "Quillkit/Base/TException.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TAlertSettings.h"
 #include "Quillkit/Components/TLoadingScene.h"
 #include "Quillkit/Components/TMainAlert.h"
+#include "Quillkit/Components/TPlayScene.h"
 #include "Quillkit/Components/TQuickAlert.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Support/AppDelegateDoubles.h"
@@ -23,10 +38,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
 using vexlo::TAppDelegateBase;
+
+// Managers made on demand after the singletons went: the next start-up makes its own.
+void releaseStrayManagers() {
+    for (engine::Ref* made : std::vector<engine::Ref*>{
+             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
+             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
+             vexlo::TRcMgr::getExistingInstance()}) {
+        if (made) {
+            made->release();
+        }
+    }
+}
+
+// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
+// managers its views leave still exist, and the singletons after it, so that none is made again.
+void shutDown(TAppDelegateBase* delegate) {
+    if (delegate) {
+        delegate->release();
+    }
+    engine::Director::getInstance()->reset();
+    engine::AutoreleasePool::getCurrent().drain();
+    testing_support::GameAppDelegateDouble::releaseSingletons();
+    engine::AutoreleasePool::getCurrent().drain();
+    releaseStrayManagers();
+    engine::AutoreleasePool::getCurrent().drain();
+}
 
 class GameAppDelegateTest : public ::testing::Test {
 protected:
@@ -38,13 +81,7 @@ protected:
         _delegate = TAppDelegateBase::getInstance();
         _startLog = log.lines();
     }
-    ~GameAppDelegateTest() override {
-        testing_support::GameAppDelegateDouble::releaseSingletons();
-        if (_delegate) {
-            _delegate->release();
-        }
-        engine::AutoreleasePool::getCurrent().drain();
-    }
+    ~GameAppDelegateTest() override { shutDown(_delegate); }
 
     testing_support::TemporaryStore _store;
     testing_support::HeadlessDirector _director{engine::Size(720.0f, 1280.0f)};
@@ -123,6 +160,275 @@ TEST_F(GameAppDelegateTest, TheLaunchShowsTheLoadingScene) {
         EXPECT_STREQ(alert->getDefaultSettings()->getFontName()->getCString(), "SegoeUI.ttf");
     }
     EXPECT_EQ(_store.store()->getStringForKey("LastRunStatus"), "Started");
+}
+
+// A legal table: 50 cards in the stock's five deal piles, 54 in the columns, each column's top face up.
+vexlo::SavedGame* legalMatch(vexlo::DifficultyLevel level, int score, int moves, vexlo::GameState state) {
+    vexlo::SavedGame* match = vexlo::SavedGame::create();
+    match->setScore(score);
+    match->setMoves(moves);
+    match->setElapsedTime(42.0f);
+    match->setDifficultyLevel(level);
+    match->setGameState(state);
+    vexlo::CardDeck* deck = vexlo::CardDeck::create(true, level);
+    auto* stock = vexlo::AreaCards::create(vexlo::AreaTypeStock, 6);
+    for (int pile = 1; pile < 6; ++pile) {
+        stock->getPile(pile)->addAll(deck->getTopCards(10, true));
+    }
+    auto* tableau = vexlo::AreaCards::create(vexlo::AreaTypeTableau, 10);
+    for (int column = 0; column < 10; ++column) {
+        vexlo::CardList* cards = deck->getTopCards(column < 4 ? 6 : 5, true);
+        cards->getCard(cards->count() - 1)->setFaceUp(true);
+        tableau->getPile(column)->addAll(cards);
+    }
+    match->setStockCards(stock);
+    match->setFoundationCards(vexlo::AreaCards::create(vexlo::AreaTypeFoundation, 8));
+    match->setTableAuxCards(tableau);
+    match->setMoveInfos(vexlo::CardMoveList::create());
+    return match;
+}
+
+int cardCount(const vexlo::AreaCards* area) {
+    int count = 0;
+    for (int pile = 0; area && pile < area->getPileCount(); ++pile) {
+        count += area->getPile(pile)->count();
+    }
+    return count;
+}
+
+TEST(GameAppDelegateQuickSaveTest, OnlyALegalTableIsResumed) {
+    EXPECT_EQ(vexlo::GameAppDelegate::quickSaveProblem(
+                  legalMatch(vexlo::DifficultyLevelTwoSuits, 500, 0, vexlo::GameStateIdle)),
+              "");
+    EXPECT_EQ(vexlo::GameAppDelegate::quickSaveProblem(nullptr), "no match");
+
+    struct Case {
+        const char* name;
+        void (*damage)(vexlo::SavedGame*);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a 105th card",
+         [](vexlo::SavedGame* m) {
+             m->getTableAuxCards()->getPile(0)->add(
+                 vexlo::Card::create(vexlo::RankAce, vexlo::SuitSpades, 1));
+         },
+         "card id 1 more than once"},
+        {"a card id out of range",
+         [](vexlo::SavedGame* m) {
+             m->getTableAuxCards()->getPile(0)->add(
+                 vexlo::Card::create(vexlo::RankAce, vexlo::SuitSpades, 105));
+         },
+         "card id 105 out of range"},
+        {"a lost card", [](vexlo::SavedGame* m) { m->getStockCards()->getPile(5)->getTopCards(1, true); },
+         "missing"},
+        {"nine columns",
+         [](vexlo::SavedGame* m) {
+             m->setTableAuxCards(vexlo::AreaCards::create(vexlo::AreaTypeTableau, 9));
+         },
+         "tableau has 9 piles"},
+        {"level 4",
+         [](vexlo::SavedGame* m) { m->setDifficultyLevel(static_cast<vexlo::DifficultyLevel>(4)); },
+         "level 4"},
+        {"level 0",
+         [](vexlo::SavedGame* m) { m->setDifficultyLevel(static_cast<vexlo::DifficultyLevel>(0)); },
+         "level 0"},
+    };
+    for (const Case& c : cases) {
+        vexlo::SavedGame* match = legalMatch(vexlo::DifficultyLevelOneSuit, 500, 0, vexlo::GameStateIdle);
+        c.damage(match);
+        EXPECT_NE(vexlo::GameAppDelegate::quickSaveProblem(match).find(c.problem), std::string::npos)
+            << c.name << ": " << vexlo::GameAppDelegate::quickSaveProblem(match);
+    }
+    engine::AutoreleasePool::getCurrent().drain();
+}
+
+// The real start-up, headless, from a store prepared by an earlier run of the settings.
+class GameAppDelegateFirstMatchTest : public ::testing::Test {
+protected:
+    ~GameAppDelegateFirstMatchTest() override { shutDown(_delegate); }
+
+    void storeBefore(vexlo::SavedGame* quickSave, vexlo::GameState storedState) {
+        vexlo::Settings::initSharedInstance();
+        vexlo::Settings* settings = vexlo::Settings::getInstance();
+        settings->setQuickSaveMatch(quickSave);
+        settings->setGameState(storedState);
+        settings->save();
+        settings->release();
+        // The settings' setters reach for managers, which makes them: the start-up makes its own.
+        releaseStrayManagers();
+        engine::AutoreleasePool::getCurrent().drain();
+    }
+
+    // Launch, preload and the match start's delay.
+    void start() {
+        engine::JavaEnv* env = nullptr;
+        engine::JavaVirtualMachine::getInstance()->attachCurrentThread(&env);
+        try {
+            engine_application_init(env);
+        } catch (vexlo::TException* error) {
+            FAIL() << error->getMessage()->getCString();
+        }
+        _delegate = TAppDelegateBase::getInstance();
+        _delegate->initGLContextAttrs();
+        ASSERT_TRUE(_delegate->applicationDidFinishLaunching());
+        _director.step(0.0f);
+        _director.step(TAppDelegateBase::kPreloadDelaySeconds + 0.01f);
+        for (int frame = 0; frame < 300; ++frame) {
+            _director.step(1.0f / 30.0f);
+        }
+    }
+
+    vexlo::ClassicGameMgr* manager() const {
+        return dynamic_cast<vexlo::ClassicGameMgr*>(_delegate->getGameMgr(vexlo::GameTypeActive));
+    }
+    bool logged(const std::string& line) const {
+        const std::vector<std::string> lines = _log.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    testing_support::TemporaryStore _store;
+    testing_support::HeadlessDirector _director{engine::Size(540.0f, 960.0f)};
+    testing_support::LogCapture _log;
+    TAppDelegateBase* _delegate = nullptr;
+};
+
+TEST_F(GameAppDelegateFirstMatchTest, TheGamesManagersInOrderAndANewDealAtLevelTwoFromAnEmptyStore) {
+    start();
+    EXPECT_NE(dynamic_cast<vexlo::RcMgr*>(vexlo::TRcMgr::getInstance()), nullptr);
+    EXPECT_NE(dynamic_cast<vexlo::InputMgr*>(vexlo::TInputMgr::getInstance()), nullptr);
+    EXPECT_NE(dynamic_cast<vexlo::SceneMgr*>(vexlo::TSceneMgr::getInstance()), nullptr);
+    EXPECT_FLOAT_EQ(vexlo::TRcMgr::getInstance()->getRcScale(), 540.0f / 768.0f);
+    EXPECT_TRUE(dynamic_cast<vexlo::RcMgr*>(vexlo::TRcMgr::getInstance())->shouldLoadLowPriorityRc());
+
+    vexlo::ClassicGameMgr* game = manager();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getDelegate(), _delegate);
+    EXPECT_EQ(game->getDifficultyLevel(), vexlo::DifficultyLevelTwoSuits);
+    EXPECT_EQ(vexlo::Settings::getInstance()->getGameState(), vexlo::GameStateIdle);
+    EXPECT_FALSE(logged("Used SAVED game!!!!!!"));
+    ASSERT_NE(game->getRootLayer(), nullptr);
+    EXPECT_EQ(_director.director()->getRunningScene(),
+              static_cast<engine::Scene*>(vexlo::TSceneMgr::getInstance()->getPlayScene()));
+    EXPECT_EQ(cardCount(game->getTableAuxCards()), 44) << "the first deal is on the table";
+}
+
+TEST_F(GameAppDelegateFirstMatchTest, AStoredMatchIsResumedWithAnEmptyHistoryAndLeavesTheStore) {
+    vexlo::SavedGame* saved =
+        legalMatch(vexlo::DifficultyLevelFourSuits, 477, 23, vexlo::GameStateStagePaused);
+    storeBefore(saved, vexlo::GameStateStageRunning);
+    start();
+    vexlo::ClassicGameMgr* game = manager();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(logged("Used SAVED game!!!!!!"));
+    EXPECT_TRUE(logged("game state: 3"));
+    EXPECT_EQ(game->getDifficultyLevel(), vexlo::DifficultyLevelFourSuits);
+    EXPECT_EQ(game->getScore(), 477);
+    EXPECT_EQ(game->getMoves(), 23);
+    EXPECT_EQ(cardCount(game->getTableAuxCards()), 54);
+    EXPECT_EQ(cardCount(game->getStockCards()), 50);
+    ASSERT_NE(game->getHumanPlayer(), nullptr);
+    EXPECT_EQ(game->getHumanPlayer()->getLastMove(), nullptr) << "the history starts empty";
+    EXPECT_EQ(vexlo::Settings::getInstance()->getQuickSaveMatch(), nullptr);
+    _store.reload();
+    EXPECT_EQ(_store.store()->getStringForKey("QuickSaveMatch"), "incorrect-save") << "the slot marked empty";
+}
+
+TEST_F(GameAppDelegateFirstMatchTest, AfterAFinishedMatchANewDealAtTheSavedLevelKeepsTheQuickSave) {
+    storeBefore(legalMatch(vexlo::DifficultyLevelFourSuits, 900, 80, vexlo::GameStateStageEnded),
+                vexlo::GameStateStageEnded);
+    start();
+    vexlo::ClassicGameMgr* game = manager();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(logged("Used SAVED game!!!!!!"));
+    EXPECT_EQ(game->getDifficultyLevel(), vexlo::DifficultyLevelFourSuits);
+    EXPECT_EQ(cardCount(game->getTableAuxCards()), 44) << "a new deal";
+    EXPECT_EQ(vexlo::Settings::getInstance()->getGameState(), vexlo::GameStateIdle);
+    EXPECT_NE(vexlo::Settings::getInstance()->getQuickSaveMatch(), nullptr) << "left in place";
+}
+
+TEST_F(GameAppDelegateFirstMatchTest, AnImpossibleStoredTableIsRefusedAndLeftInTheStore) {
+    vexlo::SavedGame* saved = legalMatch(vexlo::DifficultyLevelOneSuit, 500, 4, vexlo::GameStateStagePaused);
+    saved->getTableAuxCards()->getPile(2)->add(vexlo::Card::create(vexlo::RankAce, vexlo::SuitSpades, 1));
+    storeBefore(saved, vexlo::GameStateStageRunning);
+    const std::string stored = _store.store()->getStringForKey("QuickSaveMatch");
+    start();
+    vexlo::ClassicGameMgr* game = manager();
+    ASSERT_NE(game, nullptr);
+    if (vexlo::Settings::getInstance()->getQuickSaveMatch()) {
+        EXPECT_TRUE(logged("Quick-save refused: card id 1 more than once"));
+    }
+    EXPECT_FALSE(logged("Used SAVED game!!!!!!"));
+    EXPECT_EQ(game->getDifficultyLevel(), vexlo::DifficultyLevelTwoSuits);
+    EXPECT_EQ(cardCount(game->getTableAuxCards()), 44);
+    EXPECT_EQ(vexlo::Settings::getInstance()->getGameState(), vexlo::GameStateIdle);
+    _store.reload();
+    EXPECT_EQ(_store.store()->getStringForKey("QuickSaveMatch"), stored) << "the stored text is left alone";
+}
+
+// The cross-promotion link: one download on the main thread during init, before the first frame.
+class GameAppDelegateCrossPromotionTest : public ::testing::Test {
+protected:
+    static constexpr const char* kNetworkUtil = "com/quillkit/util/NetworkUtil";
+
+    ~GameAppDelegateCrossPromotionTest() override {
+        shutDown(_delegate);
+        engine::JavaClassRegistry::getInstance().removeClass(kNetworkUtil);
+        unsetenv("TRESKO_CROSS_PROMOTION_URL");
+    }
+
+    // Starts the delegate with the address in the environment and the download answering `answer`.
+    void start(const char* address, std::optional<std::string> answer) {
+        if (address) {
+            setenv("TRESKO_CROSS_PROMOTION_URL", address, 1);
+        } else {
+            unsetenv("TRESKO_CROSS_PROMOTION_URL");
+        }
+        engine::JavaClassRegistry::getInstance().registerStaticMethod(
+            kNetworkUtil, "getDataFromURL", "(Ljava/lang/String;II)Ljava/lang/String;",
+            [this, answer](engine::JavaValues& arguments) {
+                const std::string* url = arguments[0].asString();
+                requests.push_back((url ? *url : "(null)") + " " + std::to_string(arguments[1].asInt()) +
+                                   " " + std::to_string(arguments[2].asInt()));
+                return answer ? engine::JavaValue::ofString(*answer)
+                              : engine::JavaValue::nullOf(engine::JavaKind::String);
+            });
+        engine::JavaEnv* env = nullptr;
+        engine::JavaVirtualMachine::getInstance()->attachCurrentThread(&env);
+        engine_application_init(env);
+        _delegate = TAppDelegateBase::getInstance();
+    }
+
+    testing_support::TemporaryStore _store;
+    testing_support::HeadlessDirector _director{engine::Size(540.0f, 960.0f)};
+    testing_support::LogCapture _log;
+    TAppDelegateBase* _delegate = nullptr;
+    std::vector<std::string> requests;
+};
+
+TEST_F(GameAppDelegateCrossPromotionTest, TheDownloadedTextBecomesTheLink) {
+    start("https://example.org/sibling.txt", std::string("https://play.example/sibling"));
+    EXPECT_EQ(requests, std::vector<std::string>{"https://example.org/sibling.txt 1000 1000"});
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_delegate->getSolitaireURL(), "https://play.example/sibling");
+}
+
+TEST_F(GameAppDelegateCrossPromotionTest, AFailedDownloadLeavesTheLinkEmpty) {
+    start("https://example.org/sibling.txt", std::nullopt);
+    EXPECT_EQ(requests.size(), 1u);
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_delegate->getSolitaireURL(), "");
+}
+
+TEST_F(GameAppDelegateCrossPromotionTest, WithoutAnAddressNothingIsAsked) {
+    start("", std::string("unused"));
+    EXPECT_TRUE(requests.empty());
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_delegate->getSolitaireURL(), "");
+    const std::vector<std::string> lines = _log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "GameAppDelegate: no cross-promotion address, the link stays empty"),
+              1);
 }
 
 } // namespace

@@ -148,6 +148,19 @@ TEST_F(SystemUtilTest, TheScreenNeverDividesByZero) {
     }
 }
 
+TEST_F(SystemUtilTest, AFixedScreenIsReportedInPlaceOfTheDisplay) {
+    SystemUtil::Configuration fixed;
+    fixed.screenWidthPixels = 720;
+    fixed.screenHeightPixels = 1280;
+    fixed.screenDiagonalInches = 7.25;
+    fixed.screenFixed = true;
+    SystemUtil::configure(fixed);
+    const SystemUtil::Screen screen = SystemUtil::getScreen();
+    EXPECT_EQ(screen.widthPixels, 720);
+    EXPECT_EQ(screen.heightPixels, 1280);
+    EXPECT_DOUBLE_EQ(screen.diagonalInches, 7.25);
+}
+
 TEST_F(SystemUtilTest, EveryMethodAnswersThroughTheBridge) {
     engine::JavaEnv* env = engine::JavaHelper::getEnv();
     ASSERT_NE(env, nullptr);
