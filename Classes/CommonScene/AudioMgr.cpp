@@ -11,6 +11,7 @@ constexpr const char* CARD_FLIP_FILE = "FlipCard.wav";
 constexpr const char* CARD_MOVE_FILE = "MoveCard.mp3";
 constexpr const char* MOVE_NOT_AVAILABLE_FILE = "CantUseCard.wav";
 constexpr const char* AUTO_COMPLETE_START_FILE = "StartAutoComplete.wav";
+constexpr const char* CONGRATULATIONS_FILE = "GotLevelUp.mp3";
 constexpr int NO_INSTANCE = -1;
 
 } // namespace
@@ -34,6 +35,7 @@ bool AudioMgr::init() {
     _cardMoveInstance = NO_INSTANCE;
     _moveNotAvailableInstance = NO_INSTANCE;
     _autoCompleteStartInstance = NO_INSTANCE;
+    _congratulationsInstance = NO_INSTANCE;
     return TAudioMgr::init();
 }
 
@@ -82,6 +84,15 @@ void AudioMgr::playEffectAutoCompleteStart() {
 
 void AudioMgr::stopEffectAutoCompleteStart() {
     stop(_autoCompleteStartInstance);
+}
+
+void AudioMgr::playEffectCongratulations() {
+    stopEffectCongratulations();
+    play(CONGRATULATIONS_FILE, _congratulationsInstance);
+}
+
+void AudioMgr::stopEffectCongratulations() {
+    stop(_congratulationsInstance);
 }
 
 } // namespace vexlo

@@ -25,6 +25,9 @@ public:
     virtual void stopEffectMoveNotAvailable();
     virtual void playEffectAutoCompleteStart();
     virtual void stopEffectAutoCompleteStart();
+    // Stops its previous instance first; not preloaded.
+    virtual void playEffectCongratulations();
+    virtual void stopEffectCongratulations();
 
 protected:
     AudioMgr() = default;
@@ -38,6 +41,7 @@ private:
     int _cardMoveInstance = -1;
     int _moveNotAvailableInstance = -1;
     int _autoCompleteStartInstance = -1;
+    int _congratulationsInstance = -1;
 };
 
 } // namespace vexlo
