@@ -1,6 +1,7 @@
 #include "Classes/Dialogs/GameDialog.h"
 
 #include "Classes/Dialogs/GameDialogHooks.h"
+#include "Classes/GameMgr/GameServiceIds.h"
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/Log.h"
@@ -30,8 +31,6 @@ constexpr const char* kCategory = "Feature Game Menu";
 constexpr float kActionDelaySeconds = 0.1f;
 constexpr const char* kSiblingPackageId = "com.q8.patience";
 constexpr const char* kSiblingAppName = "BHGPatience";
-// The sibling app's identifier in the app store.
-constexpr const char* kSiblingStoreId = "1045215813";
 const engine::Color4B kLightText(1, 1, 1, 255);
 const engine::Color4B kDarkText(20, 20, 20, 255);
 
@@ -351,8 +350,8 @@ void GameDialog::launchSiblingApp() {
     const std::string link = app ? app->getSolitaireURL() : std::string();
     const std::string parameter = linkParameter(link);
     engine::log("solitaireFullURL=%s, newParam=%s", link.c_str(), parameter.c_str());
-    UtilityHelper::getInstance()->launchAnotherApp(kSiblingPackageId, kSiblingAppName, kSiblingStoreId, link,
-                                                   parameter);
+    UtilityHelper::getInstance()->launchAnotherApp(kSiblingPackageId, kSiblingAppName,
+                                                   GameServiceIds::kSiblingStoreId, link, parameter);
 }
 
 void GameDialog::confirmQuit() {

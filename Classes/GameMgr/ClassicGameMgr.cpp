@@ -7,6 +7,7 @@
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameLayer/UICardMoveInfo.h"
 #include "Classes/GameLayer/UIPile.h"
+#include "Classes/GameMgr/GameServiceIds.h"
 #include "Classes/GameMgr/HumanPlayer.h"
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/Card.h"
@@ -21,6 +22,10 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Base/TSharedObject.h"
+#include "Quillkit/Base/TString.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vexlo {
 
@@ -449,10 +454,163 @@ void ClassicGameMgr::saveWhenSettled(bool due) {
     saveMatch();
 }
 
+namespace {
+
+constexpr float kRateDialogDelaySeconds = 1.0f;
+constexpr int kWinsPerRatingRequest = 5;
+constexpr float kUnsetBestTime = 1.1920929e-7f;
+
+// One level's statistics in the settings.
+struct LevelStatistics {
+    int32_t (Settings::*getWins)() const;
+    void (Settings::*setWins)(int32_t);
+    int32_t (Settings::*getMoves)() const;
+    void (Settings::*setMoves)(int32_t);
+    int32_t (Settings::*getTime)() const;
+    void (Settings::*setTime)(int32_t);
+    int32_t (Settings::*getBestScore)() const;
+    void (Settings::*setBestScore)(int32_t);
+    float (Settings::*getBestTime)() const;
+    void (Settings::*setBestTime)(float);
+};
+
+const LevelStatistics kLevelStatistics[3] = {
+    {&Settings::getTotalWinsLevel1, &Settings::setTotalWinsLevel1, &Settings::getTotalMovesLevel1,
+     &Settings::setTotalMovesLevel1, &Settings::getTotalTimeLevel1, &Settings::setTotalTimeLevel1,
+     &Settings::getBestScoreLevel1, &Settings::setBestScoreLevel1, &Settings::getBestTimeLevel1,
+     &Settings::setBestTimeLevel1},
+    {&Settings::getTotalWinsLevel2, &Settings::setTotalWinsLevel2, &Settings::getTotalMovesLevel2,
+     &Settings::setTotalMovesLevel2, &Settings::getTotalTimeLevel2, &Settings::setTotalTimeLevel2,
+     &Settings::getBestScoreLevel2, &Settings::setBestScoreLevel2, &Settings::getBestTimeLevel2,
+     &Settings::setBestTimeLevel2},
+    {&Settings::getTotalWinsLevel3, &Settings::setTotalWinsLevel3, &Settings::getTotalMovesLevel3,
+     &Settings::setTotalMovesLevel3, &Settings::getTotalTimeLevel3, &Settings::setTotalTimeLevel3,
+     &Settings::getBestScoreLevel3, &Settings::setBestScoreLevel3, &Settings::getBestTimeLevel3,
+     &Settings::setBestTimeLevel3},
+};
+
+// The level's index into the per-level tables, or -1 for a level outside 1 to 3.
+int levelIndex(DifficultyLevel level) {
+    const int value = static_cast<int>(level);
+    return value >= 1 && value <= 3 ? value - 1 : -1;
+}
+
+void submitScore(int value, const char* leaderboard) {
+    TGameKit::getInstance()->submitScore(value, TString::create(leaderboard));
+}
+
+void reportAchievement(const char* achievement, float percent) {
+    TGameKit::getInstance()->reportAchievement(TString::create(achievement), percent);
+}
+
+} // namespace
+
 void ClassicGameMgr::onGameComplete() {
     engine::log("onGameComplete");
     unscheduleGameProgress();
     _saveDeferred = false;
+    if (RootLayer* root = getRootLayer()) {
+        root->stop();
+    }
+    Settings* settings = Settings::getInstance();
+    if (!settings) {
+        return;
+    }
+    settings->setQuickSaveMatch(nullptr);
+    const int level = levelIndex(getDifficultyLevel());
+    if (level >= 0) {
+        const LevelStatistics& stats = kLevelStatistics[level];
+        (settings->*stats.setWins)((settings->*stats.getWins)() + 1);
+        (settings->*stats.setMoves)((settings->*stats.getMoves)() + getMoves());
+        (settings->*stats.setTime)(static_cast<int32_t>(
+            std::trunc(static_cast<float>((settings->*stats.getTime)()) + getElapsedTime())));
+    }
+    onWinningEffectEnded();
+}
+
+void ClassicGameMgr::onWinningEffectEnded() {
+    engine::log("show game complete dialog");
+    showGameCompleteDialog();
+    submitScores();
+    reportAchievements();
+    onMatchEnded();
+    setGameState(GameStateStageEnded);
+    Settings* settings = Settings::getInstance();
+    if (!settings) {
+        return;
+    }
+    settings->setGameState(GameStateStageEnded);
+    if (!settings->isRated() && settings->getTotalWins() % kWinsPerRatingRequest == 0) {
+        TSharedObject<ClassicGameMgr> self(this);
+        TScheduler::scheduleFunction([self](float) { self->showRateDialog(); }, kRateDialogDelaySeconds);
+    }
+}
+
+void ClassicGameMgr::submitScores() {
+    Settings* settings = Settings::getInstance();
+    if (!settings) {
+        return;
+    }
+    const int level = levelIndex(getDifficultyLevel());
+    if (level >= 0) {
+        const LevelStatistics& stats = kLevelStatistics[level];
+        const int score = getScore();
+        const float elapsed = getElapsedTime();
+        if ((settings->*stats.getBestScore)() < score) {
+            submitScore(score, GameServiceIds::kBestScoreLeaderboards[level]);
+            (settings->*stats.setBestScore)(score);
+        }
+        const float best = (settings->*stats.getBestTime)();
+        if (best <= kUnsetBestTime || best > elapsed) {
+            (settings->*stats.setBestTime)(elapsed);
+        }
+        submitScore((settings->*stats.getWins)(), GameServiceIds::kTotalWinsLeaderboards[level]);
+    }
+    settings->save();
+}
+
+void ClassicGameMgr::reportAchievements() {
+    Settings* settings = Settings::getInstance();
+    if (!settings) {
+        return;
+    }
+    const float wins = static_cast<float>(settings->getTotalWins());
+    const float matches = static_cast<float>(settings->getTotalMatches());
+    const struct {
+        float count;
+        float goal;
+        const char* achievement;
+    } progress[] = {
+        {wins, 100.0f, GameServiceIds::kWins100Achievement},
+        {wins, 250.0f, GameServiceIds::kWins250Achievement},
+        {wins, 500.0f, GameServiceIds::kWins500Achievement},
+        {matches, 1000.0f, GameServiceIds::kMatches1000Achievement},
+        {matches, 5000.0f, GameServiceIds::kMatches5000Achievement},
+    };
+    for (const auto& entry : progress) {
+        const float percent = std::min(100.0f, std::trunc(entry.count / entry.goal * 100.0f));
+        if (percent > 0.0f) {
+            reportAchievement(entry.achievement, percent);
+        }
+    }
+    const int level = levelIndex(getDifficultyLevel());
+    if (level >= 0) {
+        reportAchievement(GameServiceIds::kFirstWinAchievements[level], 100.0f);
+    }
+}
+
+void ClassicGameMgr::resubmitScores() {
+    Settings* settings = Settings::getInstance();
+    if (!settings) {
+        return;
+    }
+    for (int level = 0; level < 3; ++level) {
+        const LevelStatistics& stats = kLevelStatistics[level];
+        if ((settings->*stats.getBestTime)() > 0.0f) {
+            submitScore((settings->*stats.getBestScore)(), GameServiceIds::kBestScoreLeaderboards[level]);
+            submitScore((settings->*stats.getWins)(), GameServiceIds::kTotalWinsLeaderboards[level]);
+        }
+    }
 }
 
 void ClassicGameMgr::addBonusPts(int points, int step) {

@@ -59,10 +59,15 @@ public:
 
     virtual void saveMatchForReplay();
     virtual SavedGame* createSavedMatchForReplay();
+    // The win: the play screen stops, the quick-save goes, the level's statistics count the win, then
+    // the winning effect, the game-complete dialog, the scores and achievements, state 4 and, every
+    // fifth win of a player who has not rated, the rating dialog 1.0 s later.
     virtual void onGameComplete();
-    virtual void submitScores() {}
-    virtual void resubmitScores() {}
-    virtual void reportAchievements() {}
+    // The level's leaderboards and bests, then the settings are saved.
+    virtual void submitScores();
+    // The stored best score and wins of every level that has a best time.
+    virtual void resubmitScores();
+    virtual void reportAchievements();
     virtual void scheduleGameProgress();
     virtual void unscheduleGameProgress();
     // One whole second per tick, whatever the frame time.
@@ -89,6 +94,8 @@ private:
     // Writes a save that is due, or keeps it for the end of the group in progress.
     void saveWhenSettled(bool due);
     void countMatchLater();
+    // The rest of the win, once the winning effect has ended.
+    void onWinningEffectEnded();
 
     bool _clockRunning = false;
     bool _dealt = false;

@@ -1,7 +1,16 @@
 #include "Classes/GameMgr/GameMgr.h"
 
+#include "Classes/CommonScene/AudioMgr.h"
 #include "Classes/CommonScene/PlayScene.h"
 #include "Classes/CommonScene/RootLayer.h"
+#include "Classes/Dialogs/GameCompleteDialog.h"
+#include "Classes/Dialogs/GameDialog.h"
+#include "Classes/Dialogs/GameDialogHooks.h"
+#include "Classes/Dialogs/RateDialog.h"
+#include "Classes/Dialogs/SettingsDialog.h"
+#include "Classes/Dialogs/StatisticsDialog.h"
+#include "Classes/Dialogs/ThemeDialog.h"
+#include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameMgr/HumanPlayer.h"
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/CardDeck.h"
@@ -78,6 +87,35 @@ const char* screenNameOf(DifficultyLevel level) {
     return nullptr;
 }
 
+// What the dialogs ask of the game's manager; every manager of this game answers the same way.
+void installDialogHooks() {
+    GameDialogHooks::setHintQuery([](TGameMgr* manager) {
+        auto* game = dynamic_cast<GameMgr*>(manager);
+        RootLayer* root = game ? game->getRootLayer() : nullptr;
+        GamePlayView* view = root ? root->getGamePlayView() : nullptr;
+        return view ? view->isShowingHint() : false;
+    });
+    GameDialogHooks::setElapsedTimeQuery([](TGameMgr* manager) {
+        auto* game = dynamic_cast<GameMgr*>(manager);
+        return game ? game->getElapsedTime() : 0.0f;
+    });
+    GameDialogHooks::setStatisticsStep([](TGameMgr* manager) {
+        if (auto* game = dynamic_cast<GameMgr*>(manager)) {
+            game->showStatisticsDialog();
+        }
+    });
+}
+
+// A new dialog of the kind with one reference for showDialog to take over, or null.
+template <typename Dialog>
+Dialog* newDialog() {
+    Dialog* dialog = Dialog::create();
+    if (dialog) {
+        dialog->retain();
+    }
+    return dialog;
+}
+
 } // namespace
 
 GameMgr::~GameMgr() {
@@ -102,6 +140,7 @@ bool GameMgr::init(GameType type) {
     replaceArea(_stockCards, newArea(AreaTypeStock, kStockPiles));
     replaceArea(_foundationCards, newArea(AreaTypeFoundation, kFoundationPiles));
     replaceArea(_tableAuxCards, newArea(AreaTypeTableau, kTableauPiles));
+    installDialogHooks();
     return true;
 }
 
@@ -377,6 +416,55 @@ void GameMgr::doStartStage() {
 void GameMgr::onDeviceOrientationChange(_device_orientation previous, _device_orientation current) {
     TGameMgr::onDeviceOrientationChange(previous, current);
     // The open dialog is rebuilt for the new orientation by the show operation of its kind.
+    TDialog* open = _currentDialog;
+    if (!open) {
+        return;
+    }
+    if (dynamic_cast<GameDialog*>(open)) {
+        showGameDialog();
+    } else if (dynamic_cast<ThemeDialog*>(open)) {
+        showThemesDialog();
+    } else if (dynamic_cast<SettingsDialog*>(open)) {
+        showSettingsDialog();
+    } else if (dynamic_cast<GameCompleteDialog*>(open)) {
+        showGameCompleteDialog();
+    } else if (dynamic_cast<StatisticsDialog*>(open)) {
+        showStatisticsDialog();
+    }
+}
+
+void GameMgr::showGameDialog() {
+    showDialog(newDialog<GameDialog>(), DialogOwnership::Current);
+}
+
+void GameMgr::showThemesDialog() {
+    showDialog(newDialog<ThemeDialog>(), DialogOwnership::Current);
+}
+
+void GameMgr::showSettingsDialog() {
+    showDialog(newDialog<SettingsDialog>(), DialogOwnership::Current);
+}
+
+void GameMgr::showStatisticsDialog() {
+    showDialog(newDialog<StatisticsDialog>(), DialogOwnership::Current);
+}
+
+void GameMgr::showGameCompleteDialog() {
+    const int score = getScore();
+    const float elapsed = getElapsedTime();
+    showDialog(newDialog<GameCompleteDialog>(), DialogOwnership::Current,
+               [this, score, elapsed](TDialog* dialog) {
+                   if (dialog == _currentDialog) {
+                       if (AudioMgr* audio = AudioMgr::getInstance()) {
+                           audio->playEffectCongratulations();
+                       }
+                   }
+                   static_cast<GameCompleteDialog*>(dialog)->setData(score, elapsed);
+               });
+}
+
+void GameMgr::showRateDialog() {
+    showDialog(newDialog<RateDialog>(), DialogOwnership::Unowned);
 }
 
 void GameMgr::setCurrentDialog(TDialog* dialog) {
@@ -403,7 +491,13 @@ void GameMgr::showDialog(TDialog* dialog, DialogOwnership ownership,
     if (beforeShow) {
         beforeShow(dialog);
     }
+    // The show may already have hidden and let go of a current dialog (no in-animation); the dim layer
+    // is placed on a dialog kept alive here.
+    engine::RetainedPtr<TDialog> keep(dialog);
     dialog->show();
+    if (auto* gameDialog = dynamic_cast<BaseGameDialog*>(dialog)) {
+        gameDialog->updateDimLayer(_rootLayer);
+    }
     if (ownership == DialogOwnership::Unowned) {
         // The overlay holds a shown dialog; the manager keeps nothing of it.
         dialog->release();
@@ -431,6 +525,11 @@ TDialog::ActionFunction GameMgr::createDefaultDialogAction() {
         resumeStage();
         if (_currentDialog == dialog) {
             engine::releaseAndClear(_currentDialog);
+        }
+        auto* complete = dynamic_cast<GameCompleteDialog*>(dialog);
+        if (complete && complete->isCancelled()) {
+            quitCurrentMatch();
+            newMatch(nullptr);
         }
     };
 }

@@ -100,14 +100,16 @@ public:
     }
     virtual bool onFirstUserAction() { return false; }
     // Each game dialog is built and shown by its own operation, through showDialog.
-    virtual void showGameDialog() {}
-    virtual void showThemesDialog() {}
-    virtual void showSettingsDialog() {}
-    virtual void showGameCompleteDialog() {}
-    virtual void showRateDialog() {}
-    virtual void showStatisticsDialog() {}
-    // Showing pauses the stage; hidden, the stage resumes and the dialog is let go. Only the current
-    // dialog is answered.
+    virtual void showGameDialog();
+    virtual void showThemesDialog();
+    virtual void showSettingsDialog();
+    // With the player's score and time, and the congratulations effect.
+    virtual void showGameCompleteDialog();
+    // Over the current dialog, which stays open; the manager keeps no reference to it.
+    virtual void showRateDialog();
+    virtual void showStatisticsDialog();
+    // Showing pauses the stage; hidden, the stage resumes and the dialog is let go, and a cancelled
+    // game-complete dialog deals again at the same level. Only the current dialog is answered.
     virtual TDialog::ActionFunction createDefaultDialogAction();
 
     // The open dialog; not retained for the caller.
@@ -117,7 +119,8 @@ public:
     enum class DialogOwnership { Current, Unowned };
     // The shared steps of every show operation: hides and lets go of the current dialog (unless the new
     // one is unowned), makes the new one current, then init, layout, the default action, the caller's
-    // preparation and show. Takes over the caller's one reference to the new dialog.
+    // preparation, show and the dim layer over the root layer. Takes over the caller's one reference to
+    // the new dialog.
     void showDialog(TDialog* dialog, DialogOwnership ownership,
                     const std::function<void(TDialog*)>& beforeShow = nullptr);
 

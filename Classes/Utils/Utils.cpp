@@ -1,5 +1,7 @@
 #include "Classes/Utils/Utils.h"
 
+#include "Classes/GameMgr/ClassicGameMgr.h"
+
 #include "Engine/Base/Log.h"
 #include "Engine/Render/Label.h"
 #include "Engine/Render/Sprite.h"
@@ -237,8 +239,7 @@ TArray* Utils::createExtraActionsButtons(TGameMgr* gameMgr) {
 }
 
 bool Utils::isClassicGameMgr(const TGameMgr* gameMgr) {
-    // The classic game's manager is the only one registered under the classic game type.
-    return gameMgr && gameMgr->getGameType() == GameTypeClassic;
+    return dynamic_cast<const ClassicGameMgr*>(gameMgr) != nullptr;
 }
 
 } // namespace vexlo

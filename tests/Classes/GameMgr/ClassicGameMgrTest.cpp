@@ -1,6 +1,8 @@
 #include "Classes/GameMgr/ClassicGameMgr.h"
 
 #include "Classes/CommonScene/RootLayer.h"
+#include "Classes/Dialogs/GameCompleteDialog.h"
+#include "Classes/Dialogs/RateDialog.h"
 #include "Classes/GameLayer/UICardMoveInfo.h"
 #include "Classes/GameLayer/UIPile.h"
 #include "Classes/GameMgr/HumanPlayer.h"
@@ -10,7 +12,9 @@
 #include "Classes/GameModel/CardMoveList.h"
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
+#include "Quillkit/App/TGameKit.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Support/MatchTestRig.h"
 
 #include <gtest/gtest.h>
@@ -447,6 +451,187 @@ TEST(ClassicGameMgrOnTheRealTableTest, ANewMatchIsDealtByThePlayViewAndReported)
     EXPECT_TRUE(manager->getRootLayer()->onFirstUserAction());
     EXPECT_TRUE(manager->isClockRunning());
     manager->quitCurrentMatch();
+}
+
+// The end of a match, with the game services recorded on the native service class.
+class ClassicGameMgrWinTest : public ClassicGameMgrTest {
+protected:
+    ClassicGameMgrWinTest() : _services("com/quillkit/util/NativeService", _calls) {
+        _services.add("submitScore", "(ILjava/lang/String;)V");
+        _services.add("reportAchievement", "(Ljava/lang/String;F)V");
+        vexlo::TNativeService::getInstance()->init(); // takes the class reference again
+        vexlo::TGameKit::getInstance()->init();       // and the cached methods
+    }
+    ~ClassicGameMgrWinTest() override {
+        engine::JavaClassRegistry::getInstance().removeClass("com/quillkit/util/NativeService");
+        vexlo::TNativeService::getInstance()->init();
+        vexlo::TGameKit::getInstance()->init();
+    }
+
+    // The game-service calls since the last look, as "score <id> <value>" and "achievement <id> <percent>".
+    std::vector<std::string> takeServiceCalls() {
+        std::vector<std::string> calls;
+        for (const auto& call : _services.calls) {
+            const bool score = call.method == "submitScore";
+            const std::string id = *call.arguments[score ? 1 : 0].asString();
+            const std::string value = score ? std::to_string(call.arguments[0].asInt())
+                                            : std::to_string(static_cast<int>(call.arguments[1].asFloat()));
+            calls.push_back((score ? "score " : "achievement ") + id + " " + value);
+        }
+        _services.calls.clear();
+        return calls;
+    }
+
+    // A match at the level won with the score in the time.
+    void win(vexlo::DifficultyLevel level, int withScore, float seconds) {
+        _rig.manager()->setDifficultyLevel(level);
+        _rig.startMatch();
+        _rig.player()->setScore(withScore);
+        _rig.player()->setElapsedTime(seconds);
+        _rig.player()->setMoves(40);
+        _rig.manager()->onGameComplete();
+    }
+
+    vexlo::GameCompleteDialog* completeDialog() {
+        return dynamic_cast<vexlo::GameCompleteDialog*>(_rig.manager()->getCurrentDialog());
+    }
+
+    // The rating dialogs shown on the overlay.
+    static int rateDialogsOnScreen() {
+        int found = 0;
+        std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+            if (dynamic_cast<vexlo::RateDialog*>(node) && node->isVisible()) {
+                ++found;
+            }
+            for (engine::Node* child : node->getChildren()) {
+                visit(child);
+            }
+        };
+        visit(MatchTestRig::overlay());
+        return found;
+    }
+
+    std::vector<std::string> _calls;
+    testing_support::RecordingJavaClass _services;
+};
+
+TEST_F(ClassicGameMgrWinTest, AWinCountsTheLevelStoresItsBestsAndReportsToTheGameServices) {
+    vexlo::Settings* settings = MatchTestRig::settings();
+    settings->setTotalMatchesLevel2(1);
+    win(vexlo::DifficultyLevelTwoSuits, 620, 300.0f);
+
+    EXPECT_TRUE(_rig.log().contains("onGameComplete"));
+    EXPECT_TRUE(_rig.log().contains("show game complete dialog"));
+    vexlo::GameCompleteDialog* dialog = completeDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(settings->getTotalWinsLevel2(), 1);
+    EXPECT_EQ(settings->getTotalMovesLevel2(), 40);
+    EXPECT_EQ(settings->getTotalTimeLevel2(), 300);
+    EXPECT_EQ(settings->getBestScoreLevel2(), 620);
+    EXPECT_FLOAT_EQ(settings->getBestTimeLevel2(), 300.0f);
+    EXPECT_EQ(settings->getQuickSaveMatch(), nullptr);
+    EXPECT_EQ(_rig.manager()->getGameState(), vexlo::GameStateStageEnded);
+    EXPECT_EQ(settings->getGameState(), vexlo::GameStateStageEnded);
+    EXPECT_EQ(takeServiceCalls(),
+              (std::vector<std::string>{"score tresko.leaderboard.best_score.normal 620",
+                                        "score tresko.leaderboard.total_wins.normal 1",
+                                        "achievement tresko.achievement.wins_100 1",
+                                        "achievement tresko.achievement.first_win.normal 100"}));
+    // The statistics reached the store file before the state change, which waits for the next save.
+    _rig.store().reload();
+    EXPECT_EQ(settings->getTotalWinsLevel2(), 1);
+    EXPECT_EQ(settings->getBestScoreLevel2(), 620);
+
+    // A later, faster win with a lower score: only the time is a record.
+    _rig.manager()->quitCurrentMatch();
+    win(vexlo::DifficultyLevelTwoSuits, 580, 250.0f);
+    EXPECT_EQ(settings->getBestScoreLevel2(), 620);
+    EXPECT_FLOAT_EQ(settings->getBestTimeLevel2(), 250.0f);
+    EXPECT_EQ(takeServiceCalls(),
+              (std::vector<std::string>{"score tresko.leaderboard.total_wins.normal 2",
+                                        "achievement tresko.achievement.wins_100 2",
+                                        "achievement tresko.achievement.first_win.normal 100"}));
+}
+
+TEST_F(ClassicGameMgrWinTest, EveryFifthWinOfAPlayerWhoHasNotRatedAsksForARatingOneSecondLater) {
+    const struct {
+        int storedWins;
+        bool rated;
+        bool asks;
+    } cases[] = {{4, false, true}, {5, false, false}, {4, true, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.storedWins) + (row.rated ? " rated" : " not rated"));
+        vexlo::Settings* settings = MatchTestRig::settings();
+        settings->setTotalWinsLevel1(row.storedWins);
+        settings->setTotalWinsLevel2(0);
+        settings->setRated(row.rated);
+        win(vexlo::DifficultyLevelTwoSuits, 600, 100.0f);
+        ASSERT_NE(completeDialog(), nullptr);
+        _rig.run(0.1f, 9);
+        EXPECT_EQ(rateDialogsOnScreen(), 0);
+        _rig.run(0.1f, 2);
+        EXPECT_EQ(rateDialogsOnScreen(), row.asks ? 1 : 0);
+        // The rating dialog is never the manager's: the game-complete dialog stays current.
+        EXPECT_NE(completeDialog(), nullptr);
+        _rig.manager()->getCurrentDialog()->hide();
+        _rig.run(0.5f, 2);
+        _rig.manager()->quitCurrentMatch();
+        MatchTestRig::overlay()->removeAllChildrenWithCleanup(true);
+        _rig.step(0.0f);
+    }
+}
+
+TEST_F(ClassicGameMgrWinTest, AchievementsFollowTheTotalsAndResubmittingSendsLevelsWithABestTime) {
+    vexlo::Settings* settings = MatchTestRig::settings();
+    const struct {
+        int matches;
+        int wins;
+        vexlo::DifficultyLevel level;
+        std::vector<std::string> want;
+    } cases[] = {
+        {10,
+         0,
+         vexlo::DifficultyLevelOneSuit,
+         {"achievement tresko.achievement.matches_1000 1",
+          "achievement tresko.achievement.first_win.easy 100"}},
+        {600,
+         600,
+         vexlo::DifficultyLevelFourSuits,
+         {"achievement tresko.achievement.wins_100 100", "achievement tresko.achievement.wins_250 100",
+          "achievement tresko.achievement.wins_500 100", "achievement tresko.achievement.matches_1000 60",
+          "achievement tresko.achievement.matches_5000 12",
+          "achievement tresko.achievement.first_win.hard 100"}},
+        {0, 0, static_cast<vexlo::DifficultyLevel>(4), {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.matches);
+        settings->setTotalMatchesLevel1(row.matches);
+        settings->setTotalWinsLevel1(row.wins);
+        _rig.manager()->setDifficultyLevel(row.level);
+        _rig.manager()->reportAchievements();
+        EXPECT_EQ(takeServiceCalls(), row.want);
+    }
+
+    // A level outside 1 to 3 sends no scores and changes no bests, yet the settings are saved.
+    settings->setBestScoreLevel1(0);
+    _rig.manager()->setDifficultyLevel(static_cast<vexlo::DifficultyLevel>(4));
+    _rig.player()->setScore(900);
+    _rig.manager()->submitScores();
+    EXPECT_TRUE(takeServiceCalls().empty());
+    EXPECT_EQ(settings->getBestScore(), 0);
+
+    settings->setTotalWinsLevel1(3);
+    settings->setBestScoreLevel1(700);
+    settings->setBestTimeLevel1(310.0f);
+    settings->setTotalWinsLevel3(2);
+    settings->setBestScoreLevel3(650);
+    settings->setBestTimeLevel3(420.0f);
+    settings->setBestScoreLevel2(999); // no best time: not sent
+    _rig.manager()->resubmitScores();
+    EXPECT_EQ(takeServiceCalls(), (std::vector<std::string>{"score tresko.leaderboard.best_score.easy 700",
+                                                            "score tresko.leaderboard.total_wins.easy 3",
+                                                            "score tresko.leaderboard.best_score.hard 650",
+                                                            "score tresko.leaderboard.total_wins.hard 2"}));
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 
 #include "Classes/CommonScene/PlayScene.h"
 #include "Classes/CommonScene/RootLayer.h"
+#include "Classes/Dialogs/GameCompleteDialog.h"
+#include "Classes/Dialogs/GameDialog.h"
+#include "Classes/Dialogs/SettingsDialog.h"
+#include "Classes/Dialogs/StatisticsDialog.h"
+#include "Classes/Dialogs/ThemeDialog.h"
 #include "Classes/GameLayer/UICardMoveInfoLoaded.h"
 #include "Classes/GameMgr/ClassicGameMgr.h"
 #include "Classes/GameMgr/HumanPlayer.h"
@@ -14,6 +19,7 @@
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Scene/Director.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Components/TButton.h"
 #include "Quillkit/Input/TGestureTap.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Input/TSimpleGestureRecognizer.h"
@@ -22,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -263,6 +270,82 @@ TEST_F(GameMgrTest, ANewMatchForgetsAStoredWin) {
     _rig.startMatch(savedMatch(480, 20, 40.0f, 0));
     EXPECT_EQ(settings->getGameState(), vexlo::GameStateIdle);
     EXPECT_EQ(_rig.player()->getScore(), 480);
+}
+
+TEST_F(GameMgrTest, EachShowOperationOpensItsDialogOverThePausedMatchAndATurnRebuildsIt) {
+    _rig.startMatch();
+    GameMgr* manager = _rig.manager();
+    using Show = void (GameMgr::*)();
+    const struct {
+        const char* name;
+        Show show;
+        std::function<bool(TDialog*)> isKind;
+    } kinds[] = {
+        {"menu", &GameMgr::showGameDialog, [](TDialog* d) { return dynamic_cast<vexlo::GameDialog*>(d); }},
+        {"themes", &GameMgr::showThemesDialog,
+         [](TDialog* d) { return dynamic_cast<vexlo::ThemeDialog*>(d); }},
+        {"settings", &GameMgr::showSettingsDialog,
+         [](TDialog* d) { return dynamic_cast<vexlo::SettingsDialog*>(d); }},
+        {"complete", &GameMgr::showGameCompleteDialog,
+         [](TDialog* d) { return dynamic_cast<vexlo::GameCompleteDialog*>(d); }},
+        {"statistics", &GameMgr::showStatisticsDialog,
+         [](TDialog* d) { return dynamic_cast<vexlo::StatisticsDialog*>(d); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        (manager->*kind.show)();
+        TDialog* shown = manager->getCurrentDialog();
+        ASSERT_TRUE(kind.isKind(shown));
+        EXPECT_EQ(manager->getGameState(), vexlo::GameStateStagePaused);
+        auto* frame = dynamic_cast<vexlo::BaseGameDialog*>(shown);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->getDimmedLayer(), nullptr);
+        EXPECT_EQ(frame->getDimmedLayer()->convertToWorldSpace(engine::Vec2::ZERO),
+                  _rig.root()->convertToWorldSpace(engine::Vec2::ZERO));
+
+        engine::RetainedPtr<TDialog> previous(shown);
+        manager->onDeviceOrientationChange(vexlo::DeviceOrientationPortrait,
+                                           vexlo::DeviceOrientationPortrait);
+        _rig.run(0.5f, 2);
+        EXPECT_NE(manager->getCurrentDialog(), shown);
+        EXPECT_TRUE(kind.isKind(manager->getCurrentDialog()));
+        EXPECT_EQ(previous->getState(), vexlo::TDialogStateHidden);
+        EXPECT_EQ(manager->getGameState(), vexlo::GameStateStagePaused);
+    }
+
+    manager->getCurrentDialog()->hide();
+    _rig.run(0.5f, 2);
+    EXPECT_EQ(manager->getCurrentDialog(), nullptr);
+    EXPECT_EQ(manager->getGameState(), vexlo::GameStateStageRunning);
+}
+
+TEST_F(GameMgrTest, ACancelledGameCompleteDialogDealsAgainAtTheSameLevel) {
+    _rig.manager()->setDifficultyLevel(vexlo::DifficultyLevelFourSuits);
+    _rig.startMatch();
+    GameMgr* manager = _rig.manager();
+    const int match = manager->getMatchID();
+    manager->showGameCompleteDialog();
+    auto* dialog = dynamic_cast<vexlo::GameCompleteDialog*>(manager->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    _rig.step(0.5f);
+    const vexlo::TButton* close = dialog->getCloseButton();
+    ASSERT_NE(close, nullptr);
+    const engine::Size size = close->getContentSize();
+    const engine::Vec2 centre =
+        close->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+    MatchTestRig::tap(0, centre.x, centre.y);
+    _rig.run(0.1f, 12);
+    EXPECT_EQ(manager->getCurrentDialog(), nullptr);
+    EXPECT_EQ(manager->getMatchID(), match + 1);
+    EXPECT_EQ(manager->getDifficultyLevel(), vexlo::DifficultyLevelFourSuits);
+    EXPECT_EQ(manager->getGameState(), vexlo::GameStateStageRunning);
+
+    // Hidden without being cancelled, the dialog only lets the match run on.
+    manager->showGameCompleteDialog();
+    manager->getCurrentDialog()->hide();
+    _rig.run(0.1f, 12);
+    EXPECT_EQ(manager->getMatchID(), match + 1);
+    EXPECT_EQ(manager->getGameState(), vexlo::GameStateStageRunning);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Classes/Utils/Utils.h"
 
+#include "Classes/GameMgr/ClassicGameMgr.h"
+
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/Label.h"
 #include "Engine/Render/Sprite.h"
@@ -219,10 +221,12 @@ TEST_F(UtilsTest, TheBuildersTakeTheirBackgroundsAndLayout) {
 
 TEST_F(UtilsTest, ExtraActionsOnlyForTheClassicGame) {
     testing_support::Journal journal;
-    auto* classic = new testing_support::FakeGameMgr(journal);
-    classic->init(vexlo::GameTypeClassic);
+    vexlo::ClassicGameMgr* classic = vexlo::ClassicGameMgr::create();
+    ASSERT_NE(classic, nullptr);
+    classic->retain();
+    // Another manager under the classic game type is still not the classic game's.
     auto* network = new testing_support::FakeGameMgr(journal);
-    network->init(vexlo::GameTypeNetwork);
+    network->init(vexlo::GameTypeClassic);
 
     TArray* buttons = Utils::createExtraActionsButtons(classic);
     ASSERT_NE(buttons, nullptr);
