@@ -1487,10 +1487,12 @@ void GamePlayView::onFirstHintTouchEnded(const engine::Vec2& worldPoint) {
             continue;
         }
         setUsedHint(true);
+        const engine::Node* dimmed = _dimmedLayer;
         moveCardsInsideTableAux(tableau, hint->getSourcePile(), tableau, target, hint->getUICards(), 0, 0.0f,
                                 nullptr);
-        // A refused move leaves the hint and its listener up for the next touch.
-        if (ctrl->getMoveId() != CardMoveTap) {
+        // A started move takes the dimmed layer away; a refused one leaves the hint and its listener up
+        // for the next touch.
+        if (dimmed && _dimmedLayer == dimmed) {
             setUsedHint(false);
             return;
         }
