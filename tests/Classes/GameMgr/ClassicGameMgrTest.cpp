@@ -450,3 +450,19 @@ TEST(ClassicGameMgrOnTheRealTableTest, ANewMatchIsDealtByThePlayViewAndReported)
 }
 
 } // namespace
+
+TEST_F(ClassicGameMgrTest, UndoTipWaitsWhileAHintShows) {
+    _rig.startMatch();
+    ASSERT_TRUE(_rig.touch());
+    arrangeTable();
+    MatchPlayView* table = _rig.table();
+    table->setGamePlayState(vexlo::GamePlayStateShowingTableauHint);
+    tap(2, 1, 3);
+    EXPECT_EQ(table->undoTips, 0);
+    EXPECT_FALSE(_rig.manager()->isShowedUndoTip()) << "the skipped tip comes on a later move";
+    table->setGamePlayState(vexlo::GamePlayStateIdle);
+    undo();
+    tap(2, 1, 3);
+    EXPECT_EQ(table->undoTips, 1);
+    EXPECT_TRUE(_rig.manager()->isShowedUndoTip());
+}
