@@ -180,6 +180,7 @@ TEST_F(GamePlayViewHintTest, AutomaticShowFollowsItsTimelineAndRestoresTheTable)
     UIPile* target = column(1);
     const float restY = cardY(card);
     const float topZ = target->getTopUICard(false)->getGlobalZOrder();
+    ASSERT_NE(target->getPileHighlight(), nullptr);
     _view->setTapId(7);
     _view->showHint();
     ASSERT_NE(_view->getDimmedLayer(), nullptr);
