@@ -2,6 +2,7 @@
 
 #include "Classes/CommonScene/AudioMgr.h"
 #include "Classes/CommonScene/MainLayoutSettings.h"
+#include "Classes/CommonScene/RootLayer.h"
 #include "Classes/GameLayer/CardMoveData.h"
 #include "Classes/GameLayer/CardMovingCtrl.h"
 #include "Classes/GameLayer/FoundationAreaView.h"
@@ -14,25 +15,40 @@
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameLayer/UICardMoveInfo.h"
 #include "Classes/GameLayer/UIPile.h"
+#include "Classes/GameMgr/GameMgr.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
 #include "Classes/GameModel/CardMoveInfo.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Base/RetainedPtr.h"
+#include "Engine/Render/Label.h"
+#include "Engine/Render/Scale9Sprite.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Actions/CallFunc.h"
+#include "Engine/Scene/Actions/FadeTo.h"
+#include "Engine/Scene/Actions/Sequence.h"
+#include "Engine/Scene/Events/EventDispatcher.h"
+#include "Engine/Scene/Events/EventListenerTouchOneByOne.h"
 #include "Engine/Scene/Events/Touch.h"
 #include "Engine/Scene/UI/Layout.h"
 #include "Quillkit/App/GoogleAnalyticsHelper.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TScheduler.h"
 #include "Quillkit/Base/TSharedObject.h"
+#include "Quillkit/Base/TString.h"
+#include "Quillkit/Base/TSysUtils.h"
 #include "Quillkit/Components/Actions/TActionShake.h"
 #include "Quillkit/Components/TButton.h"
+#include "Quillkit/Components/TLayerColor.h"
+#include "Quillkit/Components/TLayoutUtils.h"
 #include "Quillkit/Components/TNodeUtils.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Input/TSimpleGestureRecognizer.h"
 #include "Quillkit/Model/RenderingMetrics.h"
+#include "Quillkit/Model/TRcMgr.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -155,6 +171,12 @@ GamePlayView::~GamePlayView() {
     engine::releaseAndClear(_tableAuxAreaView);
     engine::releaseAndClear(_cardMovingCtrl);
     engine::releaseAndClear(_hintInfos);
+    // The tips' and the first hint's listeners call back into this view.
+    removeDimmedLayer(_dimmedLayer);
+    engine::releaseAndClear(_firstHintItems);
+    engine::releaseAndClear(_undoTipItems);
+    engine::releaseAndClear(_scrollTipItems);
+    engine::releaseAndClear(_switchHintTipItems);
 }
 
 bool GamePlayView::init() {
@@ -966,12 +988,13 @@ void GamePlayView::moveCardsInsideTableAux(CardAreaView* sourceArea, UIPile* sou
                                            CardAreaView* targetArea, UIPile* targetPile, TArray* cards,
                                            int /*unused*/, float durationSeconds,
                                            const UICard::CompletionCallback& /*completion*/) {
-    if (isShowingHint()) {
-        hideDimmedLayer(0, 0.0f, nullptr);
-    }
     CardMovingCtrl* ctrl = getCardMovingCtrl();
     if (!ctrl || !targetPile || !ctrl->beginMove(CardMoveTap, cards, sourceArea, sourcePile)) {
         return;
+    }
+    // A refused move leaves a hint show as it is, for the next tap.
+    if (isShowingHint()) {
+        hideDimmedLayer(0, 0.0f, nullptr);
     }
     const engine::Vec2 destination =
         destinationOnPile(targetPile, static_cast<UICard*>(cards->getObjectAtIndex(0)), true);
@@ -1302,6 +1325,813 @@ bool GamePlayView::playBackUndo(UICardMoveInfo* record, const std::function<void
         }
     });
     return true;
+}
+
+} // namespace vexlo
+
+// Hints and tips -------------------------------------------------------------------------------------------
+
+namespace vexlo {
+
+namespace {
+
+constexpr const char* kFirstHintText =
+    " Tap on highlight card to make a move\n\nThe hint duration can be set in Settings";
+// The tap margin around a first hint's target, as a share of its width, half beyond each edge.
+constexpr float kFirstHintMarginShare = 0.1f;
+// Screens with a larger diagonal take the big scroll tip.
+constexpr float kBigScreenInches = 6.5f;
+
+int countOf(const TArray* array) {
+    return array ? static_cast<int>(array->count()) : 0;
+}
+
+engine::Label* createInfoLabel(const char* text) {
+    const _main_layout_settings& settings = *currentLayoutSettings;
+    return TNodeUtils::createLabelWithTTF(TString::create(text), settings.infoFontName.c_str(),
+                                          settings.infoFontSize, settings.infoTextColor, engine::Size::ZERO,
+                                          engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+}
+
+// A tip's sprite added to the group, or null (logged) when its frame is missing.
+engine::Sprite* addTipSprite(engine::Node* group, const char* name) {
+    engine::Sprite* sprite = TRcMgr::createSprite(name);
+    if (!sprite) {
+        engine::log("GamePlayView - the tip image %s is missing.", name);
+        return nullptr;
+    }
+    group->addChild(sprite);
+    return sprite;
+}
+
+float widthScale(const engine::Node* node, float width) {
+    const float own = node ? node->getContentSize().width : 0.0f;
+    return own > FLT_EPSILON ? width / own : 1.0f;
+}
+
+void place(engine::Node* node, const engine::Vec2& anchor, const engine::Vec2& position) {
+    if (node) {
+        node->setAnchorPoint(anchor);
+        node->setPosition(position);
+    }
+}
+
+} // namespace
+
+RootLayer* GamePlayView::findRootLayer() const {
+    return TNodeUtils::findAncestorOfType<RootLayer>(this);
+}
+
+void GamePlayView::showHint() {
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    if (!ctrl || !tableau || ctrl->isBusy()) {
+        return;
+    }
+    setHintInfos(getAllHints(false, true, nullptr));
+    Settings* settings = Settings::getInstance();
+    RootLayer* root = findRootLayer();
+    const int count = countOf(getHintInfos());
+    if (count > 0) {
+        if (root && !root->isShowedFirstHint()) {
+            showFirstHint();
+            return;
+        }
+        if (!settings->isShowedSwitchHintTip() && count > 1 && settings->isGameUXManualHint() &&
+            canOpenTip()) {
+            settings->setShowedSwitchHintTip(true);
+            showSwitchHintTip();
+            return;
+        }
+        setHintId(getTapId());
+        setCurrentHintIndex(-1);
+        if (settings->isGameUXManualHint()) {
+            showHintPoolByManual(0, getHintId());
+        } else {
+            showHintPool(0, getHintId());
+        }
+        return;
+    }
+    StockAreaView* stock = getStockAreaView();
+    if (tableau->containEmptyPile()) {
+        tableau->showHighlightWithBlink(kEmptyColumnBlinks);
+    } else if (stock && !stock->isEmpty()) {
+        setHintId(getTapId());
+        showHintFromStockArea(1, getHintId());
+    } else if (root) {
+        root->showNoMoreHint(kNoMoreHintBlinks);
+    }
+}
+
+void GamePlayView::beginTableauHint() {
+    setGamePlayState(GamePlayStateShowingTableauHint);
+    showDimmedLayerUnder(kDimOpacity, kDimFadeSeconds, AreaTypeTableau);
+    if (TableAuxAreaView* tableau = getTableAuxAreaView()) {
+        tableau->scrollPilesToBottom(0.0f);
+    }
+}
+
+void GamePlayView::shiftHintCards(HintInfo* hint) {
+    UIPile* source = hint->getSourcePile();
+    TArray* cards = hint->getUICards();
+    if (source && source->isInScrollingMode()) {
+        source->setManualClipping(false, cards);
+    }
+    for (engine::Ref* object : *cards) {
+        static_cast<UICard*>(object)->moveBy(
+            _card_move_data(kHintShiftSeconds, engine::Vec2(0.0f, -kHintShift)),
+            UICard::CompletionCallback());
+    }
+    for (engine::Ref* object : *hint->getTargetPiles()) {
+        auto* target = static_cast<UIPile*>(object);
+        if (target->isInScrollingMode()) {
+            if (UICard* top = target->getTopUICard(false)) {
+                top->setVisibleAreaWholeTableAux();
+            }
+        }
+        target->showHighlight(1);
+    }
+}
+
+void GamePlayView::showHintPool(int index, int showId) {
+    if (index >= countOf(getHintInfos())) {
+        onFinishShowingAllHints(false);
+        return;
+    }
+    setCurrentHintIndex(index);
+    if (!getHintInfo(index)) {
+        return;
+    }
+    beginTableauHint();
+    // Nothing cancels the deferred steps and a quit may drop the table meanwhile: they hold the play view
+    // and stop once it has left the running scene or another show has started.
+    TSharedObject<GamePlayView> view(this);
+    TScheduler::scheduleFunction(
+        [view, showId](float) {
+            if (view->isRunning()) {
+                view->startAutomaticHint(showId);
+            }
+        },
+        kHintStartSeconds);
+}
+
+void GamePlayView::startAutomaticHint(int showId) {
+    HintInfo* hint = getHintInfo(getCurrentHintIndex());
+    if (getHintId() != showId || !hint) {
+        return;
+    }
+    if (RootLayer* root = findRootLayer()) {
+        root->showHintNumber(getCurrentHintIndex() + 1, countOf(getHintInfos()));
+    }
+    shiftHintCards(hint);
+    const float duration = static_cast<float>(Settings::getInstance()->getHintDuration());
+    TSharedObject<GamePlayView> view(this);
+    TScheduler::scheduleFunction(
+        [view, showId](float) {
+            if (view->isRunning()) {
+                view->returnAutomaticHint(showId);
+            }
+        },
+        std::max(0.0f, duration - kHintStartSeconds - kHintReturnSeconds));
+}
+
+void GamePlayView::returnAutomaticHint(int showId) {
+    if (showId < getHintId()) {
+        return;
+    }
+    HintInfo* hint = getHintInfo(getCurrentHintIndex());
+    if (!hint || getHintId() != showId || !isShowingHint()) {
+        return;
+    }
+    hint->getSourcePile()->resetHighlight();
+    TSharedObject<GamePlayView> view(this);
+    moveUICardsBy(hint->getUICards(), _card_move_data(kHintReturnSeconds, engine::Vec2(0.0f, kHintShift)),
+                  [view, showId](engine::Node*, engine::Ref*) {
+                      if (!view->isRunning()) {
+                          return;
+                      }
+                      view->hideDimmedLayerUnder(
+                          0, kDimFadeSeconds,
+                          [view, showId](engine::Node*, engine::Ref*) {
+                              if (!view->isRunning()) {
+                                  return;
+                              }
+                              view->hideHintItemsOverDimLayer(AreaTypeTableau);
+                              view->finishShowingCurrentHint();
+                              view->showHintPool(view->getCurrentHintIndex() + 1, showId);
+                          },
+                          AreaTypeTableau);
+                  });
+}
+
+void GamePlayView::showHintPoolByManual(int index, int /*showId*/) {
+    if (index < 0 || index >= countOf(getHintInfos())) {
+        return;
+    }
+    HintInfo* current = getHintInfo(getCurrentHintIndex());
+    if (current && isShowingHint()) {
+        current->getSourcePile()->resetHighlight();
+        moveUICardsBy(current->getUICards(), _card_move_data(0.0f, engine::Vec2(0.0f, kHintShift)),
+                      UICard::CompletionCallback());
+        hideDimmedLayerUnder(0, 0.0f, UICard::CompletionCallback(), AreaTypeTableau);
+        hideHintItemsOverDimLayer(AreaTypeTableau);
+        finishShowingCurrentHint();
+    }
+    setCurrentHintIndex(index);
+    if (HintInfo* hint = getHintInfo(index)) {
+        beginTableauHint();
+        if (RootLayer* root = findRootLayer()) {
+            root->showHintNumber(index + 1, countOf(getHintInfos()));
+        }
+        shiftHintCards(hint);
+    }
+}
+
+void GamePlayView::showFirstHint() {
+    setCurrentHintIndex(0);
+    HintInfo* hint = getHintInfo(0);
+    if (!hint) {
+        return;
+    }
+    setGamePlayState(GamePlayStateShowingTableauHint);
+    if (TableAuxAreaView* tableau = getTableAuxAreaView()) {
+        tableau->scrollPilesToBottom(0.0f);
+    }
+    if (RootLayer* root = findRootLayer()) {
+        root->showHintNumber(1, countOf(getHintInfos()));
+    }
+    showDimmedLayerUnder(kDimOpacity, kDimFadeSeconds, AreaTypeTableau);
+    removeFirstHintItems();
+    if (engine::Label* label = createInfoLabel(kFirstHintText)) {
+        label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        label->setPosition(engine::Vec2(0.5f * getContentSize().width, 0.3f * getContentSize().height));
+        label->setGlobalZOrder(kOverDimGlobalZ);
+        engine::assignRetained(_firstHintItems, static_cast<engine::Node*>(label));
+        addChild(label);
+    }
+    waitForUserUseHint();
+    shiftHintCards(hint);
+}
+
+void GamePlayView::waitForUserUseHint() {
+    listenOnDimmedLayer(nullptr,
+                        [this](engine::Touch* touch) { onFirstHintTouchEnded(touch->getLocation()); });
+}
+
+void GamePlayView::onFirstHintTouchEnded(const engine::Vec2& worldPoint) {
+    HintInfo* hint = getHintInfo(0);
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    CardMovingCtrl* ctrl = getCardMovingCtrl();
+    if (!hint || !tableau || !ctrl || !hint->getTargetPiles()) {
+        return;
+    }
+    TSharedObject<GamePlayView> protector(this);
+    for (engine::Ref* object : *hint->getTargetPiles()) {
+        auto* target = static_cast<UIPile*>(object);
+        const float margin = target->getContentSize().width * kFirstHintMarginShare;
+        if (!TNodeUtils::nodeContainsPoint(target, worldPoint, engine::Size(margin, margin))) {
+            continue;
+        }
+        setUsedHint(true);
+        const engine::Node* dimmed = _dimmedLayer;
+        moveCardsInsideTableAux(tableau, hint->getSourcePile(), tableau, target, hint->getUICards(), 0, 0.0f,
+                                nullptr);
+        // A started move takes the dimmed layer away; a refused one leaves the hint and its listener up
+        // for the next touch.
+        if (dimmed && _dimmedLayer == dimmed) {
+            setUsedHint(false);
+            return;
+        }
+        if (RootLayer* root = findRootLayer()) {
+            root->setShowedFirstHint(true);
+        }
+        removeFirstHintItems();
+        return;
+    }
+}
+
+void GamePlayView::removeFirstHintItems() {
+    if (_firstHintItems) {
+        _firstHintItems->removeFromParentAndCleanup(true);
+        engine::releaseAndClear(_firstHintItems);
+    }
+}
+
+void GamePlayView::showDimmedLayerUnder(int opacity, float durationSeconds, _area_type areaType) {
+    showDimmedLayer(opacity, durationSeconds);
+    showHintItemsOverDimLayer(areaType);
+}
+
+void GamePlayView::hideDimmedLayerUnder(int opacity, float durationSeconds,
+                                        const UICard::CompletionCallback& completion, _area_type areaType) {
+    hideDimmedLayer(opacity, durationSeconds, completion);
+    hideHintItemsOverDimLayer(areaType);
+}
+
+void GamePlayView::showDimmedLayer(int opacity, float durationSeconds) {
+    if (_dimmedLayer) {
+        _dimmedLayer->stopAllActions();
+        removeDimmedLayer(_dimmedLayer);
+    }
+    RootLayer* root = findRootLayer();
+    const engine::Size size = root ? root->getContentSize() : getContentSize();
+    const engine::Vec2 origin =
+        root ? convertToNodeSpace(root->convertToWorldSpace(engine::Vec2::ZERO)) : engine::Vec2::ZERO;
+    TLayerColor* layer = TNodeUtils::createBgNodeWithColor(engine::Color4B(0, 0, 0, 0), size);
+    if (!layer) {
+        return;
+    }
+    layer->setIgnoreAnchorPointForPosition(false);
+    layer->setAnchorPoint(engine::Vec2::ZERO);
+    layer->setPosition(origin);
+    layer->setGlobalZOrder(kDimGlobalZ);
+    engine::assignRetained(_dimmedLayer, static_cast<engine::Node*>(layer));
+    addChild(layer);
+    const auto target = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    if (durationSeconds > FLT_EPSILON) {
+        layer->runAction(engine::FadeTo::create(durationSeconds, target));
+    } else {
+        layer->setOpacity(target);
+    }
+}
+
+void GamePlayView::hideDimmedLayer(int opacity, float durationSeconds,
+                                   const UICard::CompletionCallback& completion) {
+    if (!_dimmedLayer) {
+        return;
+    }
+    engine::RetainedPtr<engine::Node> layer(_dimmedLayer);
+    layer->stopAllActions();
+    const auto target = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    if (durationSeconds <= FLT_EPSILON) {
+        layer->setOpacity(target);
+        removeDimmedLayer(layer.get());
+        if (completion) {
+            completion(layer.get(), nullptr);
+        }
+        return;
+    }
+    // The layer's actions stop when the play view goes, so the step never outlives it.
+    engine::Node* held = layer.get();
+    layer->runAction(engine::Sequence::create(engine::FadeTo::create(durationSeconds, target),
+                                              engine::CallFunc::create([this, held, completion] {
+                                                  engine::RetainedPtr<engine::Node> protector(held);
+                                                  removeDimmedLayer(held);
+                                                  if (completion) {
+                                                      completion(held, nullptr);
+                                                  }
+                                              }),
+                                              nullptr));
+}
+
+void GamePlayView::removeDimmedLayer(engine::Node* layer) {
+    if (!layer) {
+        return;
+    }
+    engine::RetainedPtr<engine::Node> protector(layer);
+    // Leaving the tree only pauses a node's listeners; the layer may be kept alive by a pending step.
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->removeEventListenersForTarget(layer);
+    }
+    if (layer->getParent() == this) {
+        layer->removeFromParentAndCleanup(true);
+    }
+    if (_dimmedLayer == layer) {
+        engine::releaseAndClear(_dimmedLayer);
+    }
+}
+
+void GamePlayView::listenOnDimmedLayer(const std::function<void(engine::Touch*)>& moved,
+                                       const std::function<void(engine::Touch*)>& ended) {
+    engine::EventDispatcher* dispatcher = getEventDispatcher();
+    if (!_dimmedLayer || !dispatcher) {
+        return;
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    if (moved) {
+        listener->onTouchMoved = [moved](engine::Touch* touch, engine::Event*) { moved(touch); };
+    }
+    if (ended) {
+        listener->onTouchEnded = [ended](engine::Touch* touch, engine::Event*) { ended(touch); };
+    }
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, _dimmedLayer);
+}
+
+void GamePlayView::showHintItemsOverDimLayer(_area_type areaType) {
+    if (RootLayer* root = findRootLayer()) {
+        root->setEnableDimButtonHint(false);
+    }
+    if (areaType == AreaTypeTableau) {
+        HintInfo* hint = getHintInfo(getCurrentHintIndex());
+        if (!hint) {
+            return;
+        }
+        float z = kHintCardGlobalZ;
+        for (engine::Ref* object : *hint->getUICards()) {
+            TLayoutUtils::setGlobalZOrderRecursive(static_cast<UICard*>(object), z);
+            z += 1.0f;
+        }
+        for (engine::Ref* object : *hint->getTargetPiles()) {
+            auto* target = static_cast<UIPile*>(object);
+            if (engine::Node* highlight = target->getPileHighlight()) {
+                highlight->setGlobalZOrder(kHintTargetGlobalZ);
+            }
+            if (target->getNumCards() == 0) {
+                if (engine::Node* holder = target->getPlaceHolder()) {
+                    holder->setGlobalZOrder(kHintTargetGlobalZ);
+                }
+            } else if (UICard* top = target->getTopUICard(false)) {
+                TLayoutUtils::setGlobalZOrderRecursive(top, kHintTargetGlobalZ);
+            }
+        }
+    } else if (areaType == AreaTypeStock) {
+        UIPile* pile = getStockAreaView() ? getStockAreaView()->getStockTopCardPile() : nullptr;
+        if (!pile) {
+            return;
+        }
+        if (UICard* top = pile->getTopUICard(false)) {
+            TLayoutUtils::setGlobalZOrderRecursive(top, kHintTargetGlobalZ);
+        }
+        if (engine::Node* highlight = pile->getPileHighlight()) {
+            highlight->setGlobalZOrder(kHintTargetGlobalZ);
+        }
+    }
+}
+
+void GamePlayView::hideHintItemsOverDimLayer(_area_type areaType) {
+    if (RootLayer* root = findRootLayer()) {
+        root->setEnableDimButtonHint(true);
+    }
+    CardAreaView* area = areaType == AreaTypeStock ? static_cast<CardAreaView*>(getStockAreaView())
+                                                   : static_cast<CardAreaView*>(getTableAuxAreaView());
+    if (!area || areaType == AreaTypeFoundation) {
+        return;
+    }
+    for (engine::Ref* object : *area->getUIPiles()) {
+        auto* pile = static_cast<UIPile*>(object);
+        pile->updateCardsGlobalZOrder();
+        if (engine::Node* highlight = pile->getPileHighlight()) {
+            highlight->setGlobalZOrder(0.0f);
+        }
+        if (engine::Node* holder = pile->getPlaceHolder()) {
+            holder->setGlobalZOrder(0.0f);
+        }
+    }
+}
+
+void GamePlayView::moveUICardsBy(TArray* cards, const _card_move_data& data,
+                                 const UICard::CompletionCallback& completion) {
+    const int count = countOf(cards);
+    for (int i = 0; i < count; ++i) {
+        auto* card = static_cast<UICard*>(cards->getObjectAtIndex(i));
+        const TString* text = card->getCard() ? card->getCard()->toString() : nullptr;
+        engine::log("up: %d %d %f %s", static_cast<int>(card->getOrderOfArrival()), card->getLocalZOrder(),
+                    static_cast<double>(card->getGlobalZOrder()), text ? text->getCString() : "");
+        card->moveBy(data, i == count - 1 ? completion : UICard::CompletionCallback());
+    }
+}
+
+void GamePlayView::finishShowingCurrentHint() {
+    if (!isShowingHint()) {
+        return;
+    }
+    if (HintInfo* hint = getHintInfo(getCurrentHintIndex())) {
+        hint->getSourcePile()->updatePile();
+        for (engine::Ref* object : *hint->getTargetPiles()) {
+            auto* target = static_cast<UIPile*>(object);
+            if (target->isInScrollingMode()) {
+                target->setManualClipping(true);
+            }
+            target->hideHighlight();
+        }
+    }
+    setGamePlayState(GamePlayStateIdle);
+}
+
+void GamePlayView::onFinishShowingAllHints(bool immediately) {
+    TSharedObject<GamePlayView> protector(this);
+    hideDimmedLayerUnder(0, 0.0f, UICard::CompletionCallback(), AreaTypeTableau);
+    if (RootLayer* root = findRootLayer()) {
+        root->hideHintNumber();
+    }
+    if (HintInfo* hint = getHintInfo(getCurrentHintIndex())) {
+        UIPile* source = hint->getSourcePile();
+        if (immediately) {
+            source->stopAllActions();
+        }
+        source->updatePile();
+        for (engine::Ref* object : *hint->getTargetPiles()) {
+            static_cast<UIPile*>(object)->hideHighlight();
+        }
+    }
+    // However the show ends, the first hint's label goes with it.
+    removeFirstHintItems();
+    setHintInfos(nullptr);
+    setCurrentHintIndex(kNoHintShown);
+    setGamePlayState(GamePlayStateIdle);
+    setUsedHint(false);
+}
+
+void GamePlayView::stopShowingAllHintsImmediately() {
+    onFinishShowingAllHints(true);
+}
+
+void GamePlayView::showHintFromStockArea(int count, int showId) {
+    StockAreaView* stock = getStockAreaView();
+    if (isShowingHint() || count < 1 || !stock || stock->isEmpty()) {
+        return;
+    }
+    setGamePlayState(GamePlayStateShowingStockHint);
+    showDimmedLayerUnder(kDimOpacity, kDimFadeSeconds, AreaTypeStock);
+    UIPile* pile = stock->getStockTopCardPile();
+    if (!pile) {
+        return;
+    }
+    pile->setManualClipping(false);
+    pile->showHighlight(true);
+    if (Settings::getInstance()->isGameUXManualHint()) {
+        return;
+    }
+    TSharedObject<GamePlayView> view(this);
+    TScheduler::scheduleFunction(
+        [view, showId](float) {
+            if (view->isRunning() && view->isShowingHint() && view->getHintId() == showId) {
+                view->hideDimmedLayerUnder(0, kDimFadeSeconds, UICard::CompletionCallback(), AreaTypeStock);
+                view->endStockHint();
+            }
+        },
+        static_cast<float>(Settings::getInstance()->getHintDuration()));
+}
+
+void GamePlayView::endStockHint() {
+    StockAreaView* stock = getStockAreaView();
+    if (UIPile* pile = stock ? stock->getStockTopCardPile() : nullptr) {
+        pile->hideHighlight();
+        pile->setManualClipping(true);
+    }
+    setGamePlayState(GamePlayStateIdle);
+}
+
+void GamePlayView::finishHintFromStockArea() {
+    if (!isShowingHint()) {
+        return;
+    }
+    StockAreaView* stock = getStockAreaView();
+    if (stock && stock->getStockTopCardPile()) {
+        hideDimmedLayerUnder(0, 0.0f, UICard::CompletionCallback(), AreaTypeStock);
+    }
+    endStockHint();
+}
+
+// Tips.
+
+bool GamePlayView::isShowingTip() const {
+    return _undoTipItems || _scrollTipItems || _switchHintTipItems;
+}
+
+bool GamePlayView::canOpenTip() const {
+    return !isShowingTip() && !isShowingHint();
+}
+
+bool GamePlayView::isHorizontalTipSwipe(const engine::Touch* touch) const {
+    return std::fabs(touch->getLocation().x - touch->getStartLocation().x) >
+           kSwipeCardWidths * getCardPreferredSize().width;
+}
+
+void GamePlayView::dropItems(engine::Node*& items) {
+    if (items) {
+        items->removeAllChildrenWithCleanup(true);
+        items->removeFromParentAndCleanup(true);
+        engine::releaseAndClear(items);
+    }
+}
+
+void GamePlayView::showUndoTip() {
+    if (!canOpenTip()) {
+        return;
+    }
+    showDimmedLayer(kDimOpacity, kTipDimSeconds);
+    showUndoTipItems();
+    listenOnDimmedLayer(
+        [this](engine::Touch* touch) {
+            if (!_undoTipItems || !isHorizontalTipSwipe(touch)) {
+                return;
+            }
+            TSharedObject<GamePlayView> protector(this);
+            hideUndoTip();
+            RootLayer* root = findRootLayer();
+            GameMgr* manager = root ? root->getGameMgr() : nullptr;
+            if (manager) {
+                manager->setMoveUndoDemo(true);
+            }
+            GoogleAnalyticsHelper::getInstance()->sendEvent("Main Menu", "button", "Undo Swipe", 1);
+            undoLastMove();
+            // Without a started undo the next real undo must count.
+            CardMovingCtrl* ctrl = getCardMovingCtrl();
+            if (manager && !(ctrl && ctrl->isBusy() && ctrl->getMoveId() == CardMoveUndo)) {
+                manager->setMoveUndoDemo(false);
+            }
+        },
+        nullptr);
+}
+
+void GamePlayView::hideUndoTip() {
+    hideDimmedLayer(kDimOpacity, 0.0f, UICard::CompletionCallback());
+    hideUndoTipItems();
+}
+
+void GamePlayView::showUndoTipItems() {
+    hideUndoTipItems();
+    const float u = getRenderingSize().width / 8.0f;
+    engine::Node* group = engine::Node::create();
+    engine::Sprite* hand = addTipSprite(group, "hand.png");
+    engine::Sprite* left = addTipSprite(group, "arrow-left.png");
+    engine::Sprite* right = addTipSprite(group, "arrow-right.png");
+    const engine::Size own = hand ? hand->getContentSize() : engine::Size::ZERO;
+    const float leftScale = widthScale(left, u);
+    if (left) {
+        left->setScale(leftScale);
+    }
+    if (right) {
+        right->setScale(widthScale(right, u));
+    }
+    if (hand) {
+        hand->setScale(leftScale);
+    }
+    place(hand, engine::Vec2(0.5f, 0.5f), engine::Vec2::ZERO);
+    place(left, engine::Vec2(1.0f, 0.5f), engine::Vec2(-0.15f * own.width, 0.2f * own.height));
+    place(right, engine::Vec2(0.0f, 0.5f), engine::Vec2(0.15f * own.width, 0.2f * own.height));
+    engine::Label* label = createInfoLabel("Swipe left or right to Undo");
+    if (label) {
+        group->addChild(label);
+    }
+    place(label, engine::Vec2(0.5f, 0.5f), engine::Vec2(0.0f, -0.6f * own.height));
+    place(group, engine::Vec2(0.5f, 0.5f),
+          engine::Vec2(getContentSize().width / 2.0f, getContentSize().height / 2.0f));
+    addChild(group);
+    TLayoutUtils::setGlobalZOrderRecursive(group, kOverDimGlobalZ);
+    engine::assignRetained(_undoTipItems, group);
+}
+
+void GamePlayView::hideUndoTipItems() {
+    dropItems(_undoTipItems);
+}
+
+void GamePlayView::showScrollTip() {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    // A tip without its button could never be closed, and it swallows every touch.
+    if (!canOpenTip() || !tableau || !tableau->getFirstScrollPile()) {
+        return;
+    }
+    showDimmedLayer(kDimOpacity, kTipDimSeconds);
+    showScrollTipItems();
+    listenOnDimmedLayer(nullptr, [this](engine::Touch* touch) {
+        TableAuxAreaView* table = getTableAuxAreaView();
+        UIPile* pile = table ? table->getFirstScrollPile() : nullptr;
+        TSharedObject<GamePlayView> protector(this);
+        if (!pile || !pile->getNavButton()) {
+            hideScrollTip();
+            return;
+        }
+        TButton* button = pile->getNavButton();
+        if (TNodeUtils::nodeContainsPoint(button, touch->getLocation(), button->getContentSize())) {
+            hideScrollTip();
+            pile->onButtonClick(button);
+        }
+    });
+}
+
+void GamePlayView::hideScrollTip() {
+    hideDimmedLayer(kDimOpacity, 0.1f, UICard::CompletionCallback());
+    hideScrollTipItems();
+}
+
+void GamePlayView::showScrollTipItems() {
+    hideScrollTipItems();
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    UIPile* pile = tableau ? tableau->getFirstScrollPile() : nullptr;
+    TButton* button = pile ? pile->getNavButton() : nullptr;
+    if (!button) {
+        return;
+    }
+    const float w = currentLayoutSettings->cardSize.width;
+    const bool big = TSysUtils::getScreenSizeInInches() > kBigScreenInches;
+    engine::Node* group = engine::Node::create();
+    const engine::Size buttonSize = button->getContentSize();
+    const engine::Vec2 buttonWorld =
+        button->convertToWorldSpace(engine::Vec2(buttonSize.width / 2.0f, buttonSize.height / 2.0f));
+    place(group, engine::Vec2(0.5f, 1.0f), convertToNodeSpace(buttonWorld));
+
+    engine::Sprite* arrow =
+        addTipSprite(group, button == pile->getDownButton() ? "crow-4.png" : "crow-3.png");
+    engine::Sprite* touchMark = addTipSprite(group, "touch.png");
+    engine::Sprite* hand = addTipSprite(group, "hand.png");
+    if (arrow) {
+        arrow->setScale(widthScale(arrow, 0.6f * w));
+    }
+    if (touchMark) {
+        touchMark->setScale(widthScale(touchMark, 1.1f * w));
+    }
+    if (hand) {
+        hand->setScale(widthScale(hand, 0.7f * w));
+    }
+    const engine::Size handOwn = hand ? hand->getContentSize() : engine::Size::ZERO;
+    const float arrowOwnHeight = arrow ? arrow->getContentSize().height : 0.0f;
+    place(arrow, engine::Vec2(0.5f, 0.5f), engine::Vec2::ZERO);
+    place(touchMark, engine::Vec2(0.5f, 0.5f), engine::Vec2::ZERO);
+    const engine::Vec2 p(handOwn.width * (big ? 0.2f : 0.1f), -arrowOwnHeight * (big ? 0.5f : 0.3f));
+    place(hand, engine::Vec2(0.5f, 1.0f), p);
+
+    if (engine::Label* label = createInfoLabel("Tap to Scroll")) {
+        group->addChild(label);
+        const float half = label->getContentSize().width / 2.0f;
+        const float x = buttonWorld.x;
+        const float k = big ? 0.0f : 0.2f;
+        const float m = big ? 1.1f : 0.6f;
+        engine::Vec2 at;
+        if (x < half) {
+            at = p + engine::Vec2(handOwn.width / 2.0f + half, -handOwn.height * k);
+        } else if (half > getRenderingSize().width - x) {
+            at = p - engine::Vec2(handOwn.width / 2.0f + half, handOwn.height * k);
+        } else {
+            at = p - engine::Vec2(0.0f, handOwn.height * m);
+        }
+        place(label, engine::Vec2(0.5f, 0.5f), at);
+    }
+    addChild(group);
+    TLayoutUtils::setGlobalZOrderRecursive(group, kOverDimGlobalZ);
+    engine::assignRetained(_scrollTipItems, group);
+}
+
+void GamePlayView::hideScrollTipItems() {
+    dropItems(_scrollTipItems);
+}
+
+void GamePlayView::showSwitchHintTip() {
+    if (!canOpenTip()) {
+        return;
+    }
+    showDimmedLayer(kDimOpacity, kTipDimSeconds);
+    showSwitchHintTipItems();
+    listenOnDimmedLayer(
+        [this](engine::Touch* touch) {
+            if (_switchHintTipItems && isHorizontalTipSwipe(touch)) {
+                TSharedObject<GamePlayView> protector(this);
+                hideSwitchHintTip();
+            }
+        },
+        nullptr);
+}
+
+void GamePlayView::hideSwitchHintTip() {
+    hideDimmedLayer(kDimOpacity, 0.0f, UICard::CompletionCallback());
+    hideSwitchHintTipItems();
+}
+
+void GamePlayView::showSwitchHintTipItems() {
+    hideSwitchHintTipItems();
+    const float u = getRenderingSize().width / 8.0f;
+    engine::Node* group = engine::Node::create();
+    engine::Sprite* icon = addTipSprite(group, "tip-icon-hint.png");
+    engine::Sprite* hand = addTipSprite(group, "hand.png");
+    engine::Sprite* left = addTipSprite(group, "arrow-left.png");
+    engine::Sprite* right = addTipSprite(group, "arrow-right.png");
+    const float s = widthScale(left, u);
+    for (engine::Sprite* sprite : {icon, hand, left}) {
+        if (sprite) {
+            sprite->setScale(s);
+        }
+    }
+    if (right) {
+        right->setScale(widthScale(right, u));
+    }
+    const engine::Size scaled =
+        hand ? engine::Size(hand->getContentSize().width * s, hand->getContentSize().height * s)
+             : engine::Size::ZERO;
+    const engine::Vec2 at(0.0f, -1.2f * scaled.height);
+    place(hand, engine::Vec2(0.5f, 0.5f), at);
+    place(icon, engine::Vec2(0.5f, 0.5f), at + engine::Vec2(0.0f, 2.4f * scaled.height));
+    place(left, engine::Vec2(1.0f, 0.5f), at + engine::Vec2(-0.5f * scaled.width, 0.5f * scaled.height));
+    place(right, engine::Vec2(0.0f, 0.5f), at + engine::Vec2(0.5f * scaled.width, 0.5f * scaled.height));
+    if (engine::Label* numbers = createInfoLabel("1/3           2/3           3/3")) {
+        group->addChild(numbers);
+        place(numbers, engine::Vec2(0.5f, 0.5f), at + engine::Vec2(0.0f, 1.5f * scaled.height));
+    }
+    if (engine::Label* label = createInfoLabel("Swipe to see all suggestions!")) {
+        group->addChild(label);
+        place(label, engine::Vec2(0.5f, 0.5f), at - engine::Vec2(0.0f, 1.2f * scaled.height));
+    }
+    place(group, engine::Vec2(0.5f, 0.5f),
+          engine::Vec2(getContentSize().width / 2.0f, getContentSize().height / 2.0f));
+    addChild(group);
+    TLayoutUtils::setGlobalZOrderRecursive(group, kOverDimGlobalZ);
+    engine::assignRetained(_switchHintTipItems, group);
+}
+
+void GamePlayView::hideSwitchHintTipItems() {
+    dropItems(_switchHintTipItems);
 }
 
 } // namespace vexlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/GameLayer/CardMoveData.h"
 #include "Classes/GameLayer/StyleChangeListener.h"
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameModel/AreaCards.h"
@@ -25,6 +26,8 @@ class CardMovingCtrl;
 class FoundationAreaView;
 class GamePlayDelegate;
 class HintInfo;
+class RootLayer;
+class TString;
 class StockAreaView;
 class TableAuxAreaView;
 class TArray;
@@ -231,16 +234,73 @@ public:
     // Whether the move is worth making to the automatic completion: every move between two areas is.
     virtual bool isMoveGood(UICardMoveInfo* move);
 
-    // The hint show and undo, which the touches drive; their bodies come with those features.
-    virtual void showHint() {}
-    virtual void showHintPoolByManual(int /*index*/, int /*showId*/) {}
-    virtual void stopShowingAllHintsImmediately() {}
-    virtual void onFinishShowingAllHints(bool /*immediately*/) {}
-    virtual void finishHintFromStockArea() {}
-    virtual void hideDimmedLayer(int /*opacity*/, float /*durationSeconds*/,
-                                 const UICard::CompletionCallback& /*completion*/) {}
+    // Hints and tips ---------------------------------------------------------------------------------------
+    static constexpr int kDimOpacity = 150;
+    static constexpr float kDimFadeSeconds = 0.25f;
+    static constexpr float kTipDimSeconds = 0.5f;
+    static constexpr float kHintStartSeconds = 0.5f;
+    static constexpr float kHintShiftSeconds = 0.5f;
+    static constexpr float kHintReturnSeconds = 0.1f;
+    // Down while shown, not scaled.
+    static constexpr float kHintShift = 95.0f;
+    static constexpr int kEmptyColumnBlinks = 4;
+    static constexpr int kNoMoreHintBlinks = 4;
+    static constexpr float kDimGlobalZ = 10.0f;
+    static constexpr float kHintTargetGlobalZ = 100.0f;
+    static constexpr float kHintCardGlobalZ = 1001.0f;
+    static constexpr float kOverDimGlobalZ = 1000.0f;
+    // Current hint index once a show has ended.
+    static constexpr int kNoHintShown = -100;
+
+    // The hint command of the Hint button and of a double tap.
+    virtual void showHint();
+    virtual void showHintPool(int index, int showId);
+    virtual void showHintPoolByManual(int index, int showId);
+    virtual void showFirstHint();
+    virtual void waitForUserUseHint();
+    virtual void showDimmedLayerUnder(int opacity, float durationSeconds, _area_type areaType);
+    virtual void hideDimmedLayerUnder(int opacity, float durationSeconds,
+                                      const UICard::CompletionCallback& completion, _area_type areaType);
+    virtual void showDimmedLayer(int opacity, float durationSeconds);
+    // A duration not above the float epsilon removes the layer, its touch listeners included, and runs the
+    // completion before returning. Without a layer the completion is not called.
+    virtual void hideDimmedLayer(int opacity, float durationSeconds,
+                                 const UICard::CompletionCallback& completion);
+    virtual void showHintItemsOverDimLayer(_area_type areaType);
+    virtual void hideHintItemsOverDimLayer(_area_type areaType);
+    // Only the last card carries the completion.
+    virtual void moveUICardsBy(TArray* cards, const _card_move_data& data,
+                               const UICard::CompletionCallback& completion);
+    virtual void finishShowingCurrentHint();
+    virtual void onFinishShowingAllHints(bool immediately);
+    virtual void stopShowingAllHintsImmediately();
+    virtual void showHintFromStockArea(int count, int showId);
+    virtual void finishHintFromStockArea();
     // The hint at the index of the hint infos, or null.
     virtual HintInfo* getHintInfo(int index) const;
+    virtual engine::Node* getDimmedLayer() const { return _dimmedLayer; }
+    virtual engine::Node* getFirstHintItems() const { return _firstHintItems; }
+
+    // Each tip opens only while no tip and no hint show is up.
+    virtual void showUndoTip();
+    virtual void hideUndoTip();
+    virtual void showUndoTipItems();
+    virtual void hideUndoTipItems();
+    // Opens nothing without a tableau pile in scrolling mode.
+    virtual void showScrollTip();
+    virtual void hideScrollTip();
+    virtual void showScrollTipItems();
+    virtual void hideScrollTipItems();
+    virtual void showSwitchHintTip();
+    virtual void hideSwitchHintTip();
+    virtual void showSwitchHintTipItems();
+    virtual void hideSwitchHintTipItems();
+    // True while a tip's items exist.
+    virtual bool isShowingTip() const;
+    virtual engine::Node* getUndoTipItems() const { return _undoTipItems; }
+    virtual engine::Node* getScrollTipItems() const { return _scrollTipItems; }
+    virtual engine::Node* getSwitchHintTipItems() const { return _switchHintTipItems; }
+    virtual void openAnotherApp(const TString* /*name*/) {}
 
     // Takes back the newest move, or the newest group (a deal of ten; a removed suit with the move
     // that completed it). Nothing while the moving controller is busy or without a move.
@@ -252,8 +312,6 @@ public:
     virtual void undoMultiMove(_card_move_id kind, int count, bool group);
     // A new record of the views that show the model move; its kind stays unset.
     virtual UICardMoveInfo* getUIMoveInfoFor(CardMoveInfo* move);
-    virtual void showUndoTip() {}
-    virtual void showScrollTip() {}
 
 protected:
     GamePlayView() = default;
@@ -298,6 +356,29 @@ private:
     // Runs `again` after kSimulatedTapRetrySeconds, while this view is in the scene and the match the same.
     void retrySimulatedTap(const std::function<void(GamePlayView*)>& again);
     void hideDropPile();
+
+    // Hints and tips.
+    void beginTableauHint();
+    void shiftHintCards(HintInfo* hint);
+    void startAutomaticHint(int showId);
+    void returnAutomaticHint(int showId);
+    void endStockHint();
+    void onFirstHintTouchEnded(const engine::Vec2& worldPoint);
+    void removeFirstHintItems();
+    void removeDimmedLayer(engine::Node* layer);
+    bool canOpenTip() const;
+    // A swallowing listener on the dimmed layer whose begin claims every touch.
+    void listenOnDimmedLayer(const std::function<void(engine::Touch*)>& moved,
+                             const std::function<void(engine::Touch*)>& ended);
+    bool isHorizontalTipSwipe(const engine::Touch* touch) const;
+    RootLayer* findRootLayer() const;
+    void dropItems(engine::Node*& items);
+
+    engine::Node* _dimmedLayer = nullptr;        // retained
+    engine::Node* _firstHintItems = nullptr;     // retained
+    engine::Node* _undoTipItems = nullptr;       // retained
+    engine::Node* _scrollTipItems = nullptr;     // retained
+    engine::Node* _switchHintTipItems = nullptr; // retained
 
     UIPile* _spreadPile = nullptr; // not retained
     UIPile* _dropPile = nullptr;   // not retained

@@ -383,11 +383,12 @@ void ClassicGameMgr::onCardsMoved(UICardMoveInfo* move) {
         const int earned = calculateScoreForMove(move);
         player->setScore(player->getScore() + earned);
         move->setScoreEarned(earned);
-        if (!isShowedUndoTip() && player->getMoves() > 0) {
+        // A tip over another tip or a hint show would not open; the flag then waits for a later move.
+        GamePlayView* playView = getGamePlayView();
+        if (!isShowedUndoTip() && player->getMoves() > 0 && playView && !playView->isShowingTip() &&
+            !playView->isShowingHint()) {
             setShowedUndoTip(true);
-            if (GamePlayView* playView = getGamePlayView()) {
-                playView->showUndoTip();
-            }
+            playView->showUndoTip();
         }
     }
 
@@ -402,7 +403,8 @@ void ClassicGameMgr::onCardsMoved(UICardMoveInfo* move) {
     TableAuxAreaView* tableau = getTableAuxAreaView();
     if (!isShowedScrollTip() && targetPile && targetPile->isInScrollingMode() &&
         !(tableau && tableau->containFullSuit()) && !move->isMoveFullSuit() && !move->isMoveUndo() &&
-        playView && !playView->isShowingHint() && player->getMoves() > 0) {
+        playView && !playView->isShowingHint() && !playView->isShowingTip() && tableau &&
+        tableau->getFirstScrollPile() && player->getMoves() > 0) {
         setShowedScrollTip(true);
         playView->showScrollTip();
     }

@@ -635,3 +635,56 @@ TEST_F(ClassicGameMgrWinTest, AchievementsFollowTheTotalsAndResubmittingSendsLev
 }
 
 } // namespace
+
+TEST_F(ClassicGameMgrTest, UndoTipWaitsWhileAHintShows) {
+    _rig.startMatch();
+    ASSERT_TRUE(_rig.touch());
+    arrangeTable();
+    MatchPlayView* table = _rig.table();
+    table->setGamePlayState(vexlo::GamePlayStateShowingTableauHint);
+    tap(2, 1, 3);
+    EXPECT_EQ(table->undoTips, 0);
+    EXPECT_FALSE(_rig.manager()->isShowedUndoTip()) << "the skipped tip comes on a later move";
+    table->setGamePlayState(vexlo::GamePlayStateIdle);
+    undo();
+    tap(2, 1, 3);
+    EXPECT_EQ(table->undoTips, 1);
+    EXPECT_TRUE(_rig.manager()->isShowedUndoTip());
+}
+
+TEST_F(ClassicGameMgrTest, UndoTipSwipeMarksTheDemonstrationOnlyWhenTheUndoStarts) {
+    _rig.startMatch();
+    ASSERT_TRUE(_rig.touch());
+    arrangeTable();
+    MatchPlayView* table = _rig.table();
+    tap(2, 1, 3);
+    ASSERT_EQ(moves(), 1);
+    const float w = vexlo::currentLayoutSettings->cardSize.width;
+    const engine::Vec2 centre(540.0f, 960.0f);
+    auto swipe = [&] {
+        _rig.down(0, centre.x, centre.y);
+        for (int i = 1; i <= 4; ++i) {
+            _rig.move(0, centre.x + (2.0f * w + 4.0f) * i / 4.0f, centre.y);
+        }
+        EXPECT_FALSE(table->isShowingTip()) << "gone while the finger is still down";
+        EXPECT_EQ(table->getDimmedLayer(), nullptr);
+        _rig.up(0, centre.x + 2.0f * w + 4.0f, centre.y);
+    };
+
+    table->GamePlayView::showUndoTip();
+    ASSERT_TRUE(table->isShowingTip());
+    swipe();
+    EXPECT_TRUE(_rig.manager()->isMoveUndoDemo());
+    _rig.run(0.05f, 20);
+    EXPECT_EQ(column(3), "8C");
+    EXPECT_EQ(moves(), 0) << "the demonstration takes the move back without counting itself";
+    EXPECT_FALSE(_rig.manager()->isMoveUndoDemo());
+
+    // Nothing to take back: the flag stays clear, so the next real undo counts.
+    table->GamePlayView::showUndoTip();
+    swipe();
+    EXPECT_FALSE(_rig.manager()->isMoveUndoDemo());
+    tap(2, 1, 3);
+    undo();
+    EXPECT_EQ(moves(), 2) << "a real undo counts as a move";
+}
