@@ -97,13 +97,6 @@ public:
     // Ends the stage and deals a new match at the level.
     virtual void onNewGame(DifficultyLevel level);
 
-    // The hint counter and the Hint button of the play screen's main layer, for the table's hint show.
-    virtual void showHintNumber(int /*current*/, int /*total*/) {}
-    virtual void hideHintNumber() {}
-    virtual void showNoMoreHint(int /*times*/) {}
-    // True puts the Hint button and its counter below the dimmed table, false above it.
-    virtual void setEnableDimButtonHint(bool /*dim*/) {}
-
 protected:
     RootLayer() = default;
 

@@ -1342,10 +1342,6 @@ constexpr float kFirstHintMarginShare = 0.1f;
 // Screens with a larger diagonal take the big scroll tip.
 constexpr float kBigScreenInches = 6.5f;
 
-int countOf(const TArray* array) {
-    return array ? static_cast<int>(array->count()) : 0;
-}
-
 engine::Label* createInfoLabel(const char* text) {
     const _main_layout_settings& settings = *currentLayoutSettings;
     return TNodeUtils::createLabelWithTTF(TString::create(text), settings.infoFontName.c_str(),

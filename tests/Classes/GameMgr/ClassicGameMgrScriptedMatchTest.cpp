@@ -243,6 +243,11 @@ TEST_F(ClassicGameMgrScriptedMatchTest, AScriptedMatchKeepsItsFiguresSavesAndSta
     vexlo::Settings* settings = MatchTestRig::settings();
     settings->setTotalMovesLevel1(100);
     settings->setTotalTimeLevel1(1000);
+    // A player who has seen the one-time tips: a tip would take the swipes this script makes.
+    settings->setShowedUndoTip(true);
+    settings->setShowedScrollTip(true);
+    settings->setShowedSwitchHintTip(true);
+    settings->setShowedFirstHint(true);
     startArrangedMatch();
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<std::string> dealt = modelTable();
