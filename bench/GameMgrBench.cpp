@@ -24,6 +24,8 @@
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Base/TArray.h"
 
+#include "bench/Support/TableBenchSetup.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,16 +39,6 @@ namespace {
 
 constexpr double FRAME_BUDGET_SECONDS = 1.0 / 30.0;
 const engine::Size SCREEN(1080.0f, 1920.0f);
-
-class BenchDelegate : public vexlo::TAppDelegateBase {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
-                         AlertCallback) override {}
-    engine::Scene* getLoadingScene() override { return nullptr; }
-    engine::Scene* getHomeScene() override { return nullptr; }
-};
 
 class BenchTableau : public vexlo::CardAreaView {
 public:
@@ -85,21 +77,8 @@ struct Table {
 // The game's singletons on a store of this run, a manager with a fresh deal on its model, and the
 // tableau's views of it.
 Table buildTable() {
-    std::string folder = (std::filesystem::temp_directory_path() / "GameMgrBench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        std::abort();
-    }
-    engine::DataFolder::setOverride(folder);
-    engine::setLogSink([](std::string_view) {}); // the moves' debug lines are not measured
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setOpenGLView(engine::GLView::createHeadless("bench", SCREEN));
-    (new BenchDelegate())->initRenderingConfig();
-    vexlo::Settings::initSharedInstance();
+    bench_support::startTableBench("GameMgrBench", SCREEN);
     vexlo::AudioMgr::initSharedInstance();
-    vexlo::ThemeMgr::initSharedInstance();
-    vexlo::ThemeMgr::getInstance()->postInit();
-    vexlo::layoutForSize(SCREEN, 5.0f, 1.0f, true);
 
     vexlo::ClassicGameMgr* manager = vexlo::ClassicGameMgr::create();
     manager->retain(); // for the whole run
@@ -116,8 +95,8 @@ Table buildTable() {
         column->getCard(column->count() - 1)->setFaceUp(true);
         tableau->addColumn(column);
     }
-    director->runWithScene(scene);
-    director->mainLoop(0.0f);
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Director::getInstance()->mainLoop(0.0f);
     manager->onStageStarted();
     manager->onCardsDealed(); // the first deal has finished: moves count, saves are written
     vexlo::UIPile* first = tableau->getUIPile(0);

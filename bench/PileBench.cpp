@@ -21,6 +21,8 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Components/TButton.h"
 
+#include "bench/Support/TableBenchSetup.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,16 +36,6 @@ namespace {
 
 constexpr double FRAME_BUDGET_SECONDS = 1.0 / 30.0;
 const engine::Size SCREEN(1080.0f, 1920.0f);
-
-class BenchDelegate : public vexlo::TAppDelegateBase {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
-                         AlertCallback) override {}
-    engine::Scene* getLoadingScene() override { return nullptr; }
-    engine::Scene* getHomeScene() override { return nullptr; }
-};
 
 class BenchArea : public vexlo::CardAreaView {
 public:
@@ -86,20 +78,7 @@ vexlo::CardList* cards(int count, int firstId, int faceUp) {
 
 // The game's singletons on a store of this run and a running scene holding the table.
 vexlo::TArray* buildTable() {
-    std::string folder = (std::filesystem::temp_directory_path() / "PileBench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        std::abort();
-    }
-    engine::DataFolder::setOverride(folder);
-    engine::setLogSink([](std::string_view) {}); // the table's debug lines are not measured
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setOpenGLView(engine::GLView::createHeadless("bench", SCREEN));
-    (new BenchDelegate())->initRenderingConfig();
-    vexlo::Settings::initSharedInstance();
-    vexlo::ThemeMgr::initSharedInstance();
-    vexlo::ThemeMgr::getInstance()->postInit();
-    vexlo::layoutForSize(SCREEN, 5.0f, 1.0f, true);
+    bench_support::startTableBench("PileBench", SCREEN);
     const vexlo::_main_layout_settings& layout = *vexlo::currentLayoutSettings;
     const engine::Size card = layout.cardSize;
 
@@ -153,8 +132,8 @@ vexlo::TArray* buildTable() {
         id += count;
         piles->addObject(pile);
     }
-    director->runWithScene(scene);
-    director->mainLoop(0.0f);
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Director::getInstance()->mainLoop(0.0f);
     return piles;
 }
 

@@ -11,36 +11,20 @@
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/GLView.h"
-#include "Quillkit/App/TAppDelegateBase.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include "Support/TemporaryFolder.h"
+#include "Support/TestAppDelegate.h"
 
 namespace bench_support {
 
-class TableBenchDelegate : public vexlo::TAppDelegateBase {
-public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*) override {}
-    void showSystemAlert(vexlo::TString*, vexlo::TString*, vexlo::TString*, vexlo::TArray*,
-                         AlertCallback) override {}
-    engine::Scene* getLoadingScene() override { return nullptr; }
-    engine::Scene* getHomeScene() override { return nullptr; }
-};
-
-// Once per process; `name` names the temporary data folder.
+// Once per process; `name` names the temporary data folder, removed when the run ends.
 inline void startTableBench(const char* name, const engine::Size& screen) {
-    std::string folder = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (!mkdtemp(folder.data())) {
-        std::abort();
-    }
-    engine::DataFolder::setOverride(folder);
+    static const testing_support::TemporaryFolder folder(name);
+    engine::DataFolder::setOverride(folder.path());
     engine::setLogSink([](std::string_view) {});
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setOpenGLView(engine::GLView::createHeadless(name, screen));
-    (new TableBenchDelegate())->initRenderingConfig();
+    (new testing_support::TestAppDelegate())->initRenderingConfig();
     vexlo::Settings::initSharedInstance();
     vexlo::ThemeMgr::initSharedInstance();
     vexlo::ThemeMgr::getInstance()->postInit();
