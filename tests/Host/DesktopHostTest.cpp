@@ -151,6 +151,10 @@ TEST_F(DesktopHostTest, TheShowcaseScreenshotIsAPictureOfTheWindow) {
 // memory grows with every frame. The game's own screen is drawn, since its changing texts are what the
 // queued frames hold on to.
 TEST_F(DesktopHostTest, OffscreenFramesKeepResidentMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "the address sanitizer holds freed memory in quarantine: resident memory says nothing here";
+#endif
     REQUIRE_GL_CONTEXT();
     auto framesRun = [this](int frames) {
         std::string data = file("data-" + std::to_string(frames));
