@@ -10,9 +10,18 @@
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/RetainedPtr.h"
+#include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Label.h"
 #include "Engine/Render/Scale9Sprite.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Director.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Input/TSimpleGestureRecognizer.h"
+#include "Quillkit/Model/RenderingMetrics.h"
+#include "Quillkit/Model/TRcMgr.h"
+#include "Support/GLTestContext.h"
+#include "Support/PixelMatchers.h"
+#include "Support/RenderCapture.h"
 #include "Support/TableTestRig.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +171,24 @@ protected:
         _rig.down(0, at.x, at.y);
         _rig.up(0, at.x, at.y);
         _rig.step(0.0f);
+    }
+    // A point of the tableau between columns 0 and 1, half-way down: on the tableau but on no pile.
+    Vec2 emptySpot() const {
+        const float right = column(0)->convertToWorldSpace(Vec2(column(0)->getContentSize().width, 0.0f)).x;
+        const float left = column(1)->convertToWorldSpace(Vec2::ZERO).x;
+        const float middle =
+            column(0)->convertToWorldSpace(Vec2(0.0f, column(0)->getContentSize().height / 2)).y;
+        return Vec2((left + right) / 2.0f, middle);
+    }
+    // Ten nines of spades in the first stock pile.
+    void fillStock() {
+        vexlo::CardList* cards = vexlo::CardList::create(true);
+        for (int i = 0; i < 10; ++i) {
+            cards->add(vexlo::Card::create(static_cast<vexlo::_rank>(9), SuitSpades,
+                                           static_cast<uint16_t>(200 + i)));
+        }
+        _view->getStockAreaView()->getUIPile(0)->setCards(cards);
+        _view->getStockAreaView()->layout();
     }
     static Vec2 centreOf(const engine::Node* node) {
         return node->convertToWorldSpace(
@@ -429,6 +456,237 @@ TEST_F(GamePlayViewHintTest, DimmedLayerWithoutFadeGoesBeforeTheCallReturns) {
     run(0.3f);
     EXPECT_EQ(_view->getDimmedLayer(), nullptr);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(GamePlayViewHintTest, ADoubleTapAsksForHintsASwipeBrowsesThemAndATapMakesTheMove) {
+    settings()->setGameUXManualHint(true);
+    dealThreeHints();
+    auto* recognizer = dynamic_cast<vexlo::TSimpleGestureRecognizer*>(_rig.mgr()->getGestureRecognizer());
+    ASSERT_NE(recognizer, nullptr);
+    recognizer->setLastTap(nullptr);
+    const Vec2 spot = emptySpot();
+    _rig.tap(1, spot.x, spot.y);
+    _rig.step(0.1f);
+    _rig.tap(1, spot.x, spot.y);
+    _rig.step(0.0f);
+    ASSERT_TRUE(_view->isShowingHint());
+    ASSERT_EQ(_view->getHintInfos()->count(), 3u);
+    EXPECT_EQ(_view->getCurrentHintIndex(), 0);
+    EXPECT_EQ(_root->calls.back(), "number 1/3");
+    run(0.6f);
+
+    const float w = vexlo::currentLayoutSettings->cardSize.width;
+    struct Swipe {
+        float dx;
+        int index;
+        const char* number;
+    };
+    for (const Swipe& swipe :
+         {Swipe{-(2.0f * w + 2.0f), 1, "number 2/3"}, Swipe{-(2.0f * w + 2.0f), 2, "number 3/3"},
+          Swipe{2.0f * w + 2.0f, 1, "number 2/3"}}) {
+        drag(spot, swipe.dx, 0.0f);
+        EXPECT_EQ(_view->getCurrentHintIndex(), swipe.index) << swipe.dx;
+        EXPECT_EQ(_root->calls.back(), swipe.number) << swipe.dx;
+        EXPECT_TRUE(_view->isShowingHint());
+    }
+    run(1.0f); // long past any double tap; the manual show has no timer
+    ASSERT_TRUE(_view->isShowingHint());
+
+    HintInfo* hint = _view->getHintInfo(1);
+    auto* moving = static_cast<UICard*>(hint->getUICards()->getObjectAtIndex(0));
+    auto* target = static_cast<UIPile*>(hint->getTargetPiles()->getObjectAtIndex(0));
+    const Vec2 onTarget = centreOf(target->getTopUICard(false));
+    _rig.tap(1, onTarget.x, onTarget.y);
+    run(1.0f);
+    ASSERT_EQ(_delegate.moves.size(), 1u);
+    EXPECT_EQ(target->getTopUICard(false), moving) << "the hinted card lies on its target";
+    EXPECT_FALSE(_view->isShowingHint());
+    EXPECT_EQ(_view->getDimmedLayer(), nullptr);
+    EXPECT_EQ(_root->calls.back(), "hideNumber");
+}
+
+TEST_F(GamePlayViewHintTest, StockHintLightsTheStockForTheDurationOrUntilATap) {
+    std::vector<std::vector<CardSpec>> columns(10, std::vector<CardSpec>{up(1, SuitClubs)});
+    deal(columns);
+    fillStock();
+    UIPile* top = _view->getStockAreaView()->getStockTopCardPile();
+    ASSERT_NE(top, nullptr);
+
+    // Automatic: over after the duration.
+    _view->setTapId(4);
+    _view->showHint();
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateShowingStockHint);
+    ASSERT_NE(_view->getDimmedLayer(), nullptr);
+    EXPECT_TRUE(top->isShowingHighlight());
+    run(1.9f);
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateShowingStockHint);
+    run(0.2f);
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateIdle);
+    EXPECT_FALSE(top->isShowingHighlight());
+    run(0.3f);
+    EXPECT_EQ(_view->getDimmedLayer(), nullptr);
+
+    // Ended early by a tap, then asked again: the first show's timer leaves the second alone.
+    _view->setTapId(5);
+    _view->showHint();
+    run(1.0f);
+    tapAt(emptySpot());
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateIdle);
+    EXPECT_EQ(_view->getDimmedLayer(), nullptr) << "a tap ends it at once";
+    run(0.5f);
+    _view->setTapId(6);
+    _view->showHint();
+    run(0.7f);
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateShowingStockHint) << "the old timer did nothing";
+    run(1.4f);
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateIdle);
+    run(0.3f);
+
+    // Manual: kept until a tap.
+    settings()->setGameUXManualHint(true);
+    _view->setTapId(7);
+    _view->showHint();
+    run(10.0f);
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateShowingStockHint);
+    EXPECT_TRUE(top->isShowingHighlight());
+    tapAt(emptySpot());
+    EXPECT_EQ(_view->getGamePlayState(), vexlo::GamePlayStateIdle);
+    EXPECT_FALSE(top->isShowingHighlight());
+    EXPECT_EQ(_view->getDimmedLayer(), nullptr);
+    EXPECT_EQ(_view->getStockAreaView()->getUIPile(0)->getNumCards(), 10) << "no deal from a tap elsewhere";
+}
+
+// A hint drawn offscreen over the dimmed table: the felt and the cards outside the hint darken, the hinted
+// card and its target keep their colour.
+TEST_F(GamePlayViewHintTest, AHintOverTheDimmedTableOnScreen) {
+    REQUIRE_GL_CONTEXT();
+    engine::ContextGLView* glView = engine::ContextGLView::create("table", engine::Size(1080.0f, 1920.0f));
+    glView->setDesignResolutionSize(1080.0f, 1920.0f, engine::ResolutionPolicy::SHOW_ALL);
+    engine::Director::getInstance()->setOpenGLView(glView);
+    _view->layout();
+    dealOneHint();
+    _rig.step(0.1f);
+
+    const engine::Color4B felt(0, 80, 0, 255);
+    auto pointOn = [](UICard* card) {
+        return card->convertToWorldSpace(
+            Vec2(card->getContentSize().width * 0.2f, card->getContentSize().height * 0.5f));
+    };
+    UICard* outside = column(4)->getTopUICard(false);
+    UICard* hinted = column(0)->getTopUICard(false);
+    UICard* targetTop = column(1)->getTopUICard(false);
+    const Vec2 feltPoint = emptySpot();
+    auto pixels = [&](const testing_support::RenderCapture& shot) {
+        std::vector<engine::Color4B> result;
+        for (const Vec2& point : {pointOn(outside), pointOn(hinted), pointOn(targetTop), feltPoint}) {
+            result.push_back(shot.at(int(point.x), int(point.y)));
+        }
+        return result;
+    };
+    std::vector<engine::Color4B> before;
+    {
+        testing_support::RenderCapture shot(_root, 1080, 1920, engine::Color4F(felt));
+        before = pixels(shot);
+    }
+    _view->showHint();
+    run(0.3f);
+    ASSERT_EQ(dimOpacity(), 150);
+    testing_support::RenderCapture shot(_root, 1080, 1920, engine::Color4F(felt));
+    shot.image().saveToFile(::testing::TempDir() + "hint-over-dim.png");
+    const std::vector<engine::Color4B> during = pixels(shot);
+    auto darkened = [](const engine::Color4B& colour) {
+        auto scale = [](uint8_t channel) {
+            return static_cast<uint8_t>(std::lround(channel * 105.0 / 255.0));
+        };
+        return engine::Color4B(scale(colour.r), scale(colour.g), scale(colour.b), colour.a);
+    };
+    EXPECT_THAT(during[0], testing_support::NearColor(darkened(before[0]), 8)) << "a card outside the hint";
+    EXPECT_THAT(during[1], testing_support::NearColor(before[1], 4)) << "the hinted card";
+    EXPECT_THAT(during[2], testing_support::NearColor(before[2], 4)) << "the target's top card";
+    EXPECT_THAT(during[3], testing_support::NearColor(darkened(before[3]), 8)) << "the felt";
+    _view->stopShowingAllHintsImmediately();
+}
+
+// Where a tip's items sit: anchors, positions in the group and scales, from the images' own sizes.
+TEST_F(GamePlayViewHintTest, TipItemsSitWhereTheirLayoutPutsThem) {
+    struct Item {
+        const char* name; // an image, or a label's text
+        Vec2 anchor;
+        Vec2 position;
+        float scale; // 0 for labels
+    };
+    auto ownSize = [](const char* name) {
+        engine::Sprite* sprite = vexlo::TRcMgr::createSprite(name);
+        return sprite ? sprite->getContentSize() : engine::Size::ZERO;
+    };
+    auto find = [](engine::Node* group, const char* name) -> engine::Node* {
+        engine::Sprite* reference = vexlo::TRcMgr::createSprite(name);
+        for (engine::Node* child : group->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) {
+                if (label->getString() == name) {
+                    return label;
+                }
+            } else if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+                if (reference && sprite->getTexture() == reference->getTexture() &&
+                    sprite->getTextureRect().equals(reference->getTextureRect())) {
+                    return sprite;
+                }
+            }
+        }
+        return nullptr;
+    };
+    auto check = [&](engine::Node* group, const std::vector<Item>& items, const char* tip) {
+        ASSERT_NE(group, nullptr) << tip;
+        EXPECT_EQ(group->getAnchorPoint(), Vec2(0.5f, 0.5f)) << tip;
+        EXPECT_EQ(group->getPosition(),
+                  Vec2(_view->getContentSize().width / 2.0f, _view->getContentSize().height / 2.0f))
+            << tip;
+        EXPECT_EQ(group->getParent(), _view) << tip;
+        EXPECT_FLOAT_EQ(group->getGlobalZOrder(), 1000.0f) << tip;
+        for (const Item& item : items) {
+            engine::Node* node = find(group, item.name);
+            ASSERT_NE(node, nullptr) << tip << " " << item.name;
+            EXPECT_EQ(node->getAnchorPoint(), item.anchor) << tip << " " << item.name;
+            EXPECT_NEAR(node->getPosition().x, item.position.x, 0.01f) << tip << " " << item.name;
+            EXPECT_NEAR(node->getPosition().y, item.position.y, 0.01f) << tip << " " << item.name;
+            if (item.scale > 0.0f) {
+                EXPECT_NEAR(node->getScale(), item.scale, 1e-4f) << tip << " " << item.name;
+            }
+            EXPECT_FLOAT_EQ(node->getGlobalZOrder(), 1000.0f) << tip << " " << item.name;
+        }
+    };
+    const float u = vexlo::getRenderingSize().width / 8.0f;
+    const engine::Size hand = ownSize("hand.png");
+    const engine::Size left = ownSize("arrow-left.png");
+    const engine::Size right = ownSize("arrow-right.png");
+    ASSERT_GT(hand.width, 0.0f);
+    ASSERT_GT(left.width, 0.0f);
+    ASSERT_GT(right.width, 0.0f);
+    const float s = u / left.width;
+
+    _view->showUndoTip();
+    check(
+        _view->getUndoTipItems(),
+        {{"hand.png", Vec2(0.5f, 0.5f), Vec2::ZERO, s},
+         {"arrow-left.png", Vec2(1.0f, 0.5f), Vec2(-0.15f * hand.width, 0.2f * hand.height), s},
+         {"arrow-right.png", Vec2(0.0f, 0.5f), Vec2(0.15f * hand.width, 0.2f * hand.height), u / right.width},
+         {"Swipe left or right to Undo", Vec2(0.5f, 0.5f), Vec2(0.0f, -0.6f * hand.height), 0.0f}},
+        "undo");
+    _view->hideUndoTip();
+
+    const float hw = hand.width * s;
+    const float hh = hand.height * s;
+    const Vec2 at(0.0f, -1.2f * hh);
+    _view->showSwitchHintTip();
+    check(_view->getSwitchHintTipItems(),
+          {{"hand.png", Vec2(0.5f, 0.5f), at, s},
+           {"tip-icon-hint.png", Vec2(0.5f, 0.5f), at + Vec2(0.0f, 2.4f * hh), s},
+           {"arrow-left.png", Vec2(1.0f, 0.5f), at + Vec2(-0.5f * hw, 0.5f * hh), s},
+           {"arrow-right.png", Vec2(0.0f, 0.5f), at + Vec2(0.5f * hw, 0.5f * hh), u / right.width},
+           {"1/3           2/3           3/3", Vec2(0.5f, 0.5f), at + Vec2(0.0f, 1.5f * hh), 0.0f},
+           {"Swipe to see all suggestions!", Vec2(0.5f, 0.5f), at - Vec2(0.0f, 1.2f * hh), 0.0f}},
+          "switch hint");
+    _view->hideSwitchHintTip();
 }
 
 } // namespace
