@@ -1,6 +1,7 @@
 #include "Classes/GameLayer/GamePlayView.h"
 
 #include "Classes/CommonScene/AudioMgr.h"
+#include "Classes/CommonScene/MainLayer.h"
 #include "Classes/CommonScene/MainLayoutSettings.h"
 #include "Classes/CommonScene/RootLayer.h"
 #include "Classes/GameLayer/CardMoveData.h"
@@ -15,6 +16,7 @@
 #include "Classes/GameLayer/UICard.h"
 #include "Classes/GameLayer/UICardMoveInfo.h"
 #include "Classes/GameLayer/UIPile.h"
+#include "Classes/GameLayer/WinningEffect.h"
 #include "Classes/GameMgr/GameMgr.h"
 #include "Classes/GameModel/Card.h"
 #include "Classes/GameModel/CardList.h"
@@ -171,6 +173,7 @@ GamePlayView::~GamePlayView() {
     engine::releaseAndClear(_tableAuxAreaView);
     engine::releaseAndClear(_cardMovingCtrl);
     engine::releaseAndClear(_hintInfos);
+    engine::releaseAndClear(_winningEffect);
     // The tips' and the first hint's listeners call back into this view.
     removeDimmedLayer(_dimmedLayer);
     engine::releaseAndClear(_firstHintItems);
@@ -824,6 +827,11 @@ bool GamePlayView::processUserTap(const engine::Vec2& worldPoint) {
     if (isShowingHint()) {
         return processHintTap(worldPoint);
     }
+    if (_winningEffect) {
+        _winningEffect->stop();
+        engine::releaseAndClear(_winningEffect);
+        return true;
+    }
     setAllowShowingDialog(true);
     const bool expandTappedPile = currentLayoutSettings->expandTappedPile;
     if (expandTappedPile && _spreadPile) {
@@ -1373,6 +1381,80 @@ void place(engine::Node* node, const engine::Vec2& anchor, const engine::Vec2& p
 }
 
 } // namespace
+
+void GamePlayView::startGameWinningEffect(const std::function<void()>& continuation) {
+    if (_winningEffect) {
+        return;
+    }
+    RootLayer* root = findRootLayer();
+    MainLayer* mainLayer = root ? root->getMainLayer() : nullptr;
+    if (mainLayer) {
+        mainLayer->hideButtonBar(kWinningBarSlideSeconds);
+    }
+    TSharedObject<GamePlayView> self(this);
+    WinningEffect* effect = WinningEffect::create(this, [self, continuation]() {
+        RootLayer* owner = self->findRootLayer();
+        if (MainLayer* bar = owner ? owner->getMainLayer() : nullptr) {
+            bar->showButtonBar(kWinningBarSlideSeconds);
+        }
+        if (continuation) {
+            continuation();
+        }
+    });
+    engine::assignRetained(_winningEffect, effect);
+    if (_winningEffect) {
+        _winningEffect->start();
+    }
+}
+
+void GamePlayView::completeToFullTableAux() {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    FoundationAreaView* foundation = getFoundationAreaView();
+    StockAreaView* stock = getStockAreaView();
+    if (!tableau || !foundation || !stock) {
+        return;
+    }
+    tableau->clear();
+    foundation->clear();
+    stock->clear();
+    for (int pile = 0; pile < 4; ++pile) {
+        UIPile* target = tableau->getUIPile(pile);
+        TArray* views = getUICardsFor(CardList::createWithAllCards(static_cast<_suit>(pile + 1), false));
+        if (!target || !views) {
+            continue;
+        }
+        TurnOpenCards(views);
+        target->addUICards(views);
+    }
+}
+
+void GamePlayView::completeToFullFoundation() {
+    TableAuxAreaView* tableau = getTableAuxAreaView();
+    FoundationAreaView* foundation = getFoundationAreaView();
+    StockAreaView* stock = getStockAreaView();
+    if (!tableau || !foundation || !stock) {
+        return;
+    }
+    tableau->clear();
+    foundation->clear();
+    stock->clear();
+    constexpr int kRuns = 8;
+    constexpr int kCardsPerRun = 13;
+    constexpr float kCardGlobalZ = 100.0f;
+    for (int pile = 0; pile < kRuns; ++pile) {
+        UIPile* target = foundation->getUIPile(pile);
+        TArray* views =
+            getUICardsFor(CardList::createWithAllCards2(SuitSpades, true, 1 + kCardsPerRun * pile));
+        if (!target || !views) {
+            continue;
+        }
+        TurnOpenCards(views);
+        for (engine::Ref* view : *views) {
+            static_cast<UICard*>(view)->setGlobalZOrder(kCardGlobalZ);
+        }
+        target->addUICards(views);
+    }
+}
 
 RootLayer* GamePlayView::findRootLayer() const {
     return TNodeUtils::findAncestorOfType<RootLayer>(this);

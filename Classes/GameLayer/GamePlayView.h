@@ -33,6 +33,7 @@ class TableAuxAreaView;
 class TArray;
 class UICardMoveInfo;
 class UIPile;
+class WinningEffect;
 
 enum _game_play_state : int32_t {
     GamePlayStateShowingTableauHint = 0,
@@ -50,6 +51,7 @@ class GamePlayView : public engine::Node,
 public:
     // Seconds per card of a fresh first deal; a resumed match is laid out at once.
     static constexpr float kDealCardSeconds = 0.02f;
+    static constexpr float kWinningBarSlideSeconds = 0.3f;
     static constexpr float kTurnSeconds = 0.2f;
     // From the last dealt card to the turn of the top cards, and from the turn to the delegate's report.
     static constexpr float kTurnDelaySeconds = 0.1f;
@@ -114,6 +116,14 @@ public:
     // Shows the delegate's card models and deals the tableau from the stock's first pile.
     virtual void start();
     virtual void stop() {}
+    // Hides the button bar over 0.3 s and runs the winning effect; when it has finished the bar comes back
+    // over 0.3 s and then the continuation runs. Ignored while an effect exists.
+    virtual void startGameWinningEffect(const std::function<void()>& continuation);
+    virtual WinningEffect* getWinningEffect() const { return _winningEffect; }
+    // Table set-ups that only touch the views: four complete runs on tableau piles 0 to 3, or eight on the
+    // foundation.
+    virtual void completeToFullTableAux();
+    virtual void completeToFullFoundation();
     // The card size of the current layout record.
     virtual engine::Size getCardPreferredSize() const;
     // A card lies on the stock or the tableau.
@@ -335,7 +345,8 @@ private:
     _game_play_state _gamePlayState = GamePlayStateIdle;
     int _tapId = 0;
     int _hintId = 0;
-    TArray* _hintInfos = nullptr; // retained
+    TArray* _hintInfos = nullptr;            // retained
+    WinningEffect* _winningEffect = nullptr; // retained
     int _currentHintIndex = -1;
     bool _usedHint = false;
     bool _allowUndo = true;

@@ -527,7 +527,13 @@ void ClassicGameMgr::onGameComplete() {
         (settings->*stats.setTime)(static_cast<int32_t>(
             std::trunc(static_cast<float>((settings->*stats.getTime)()) + getElapsedTime())));
     }
-    onWinningEffectEnded();
+    GamePlayView* playView = getGamePlayView();
+    if (!playView) {
+        onWinningEffectEnded();
+        return;
+    }
+    TSharedObject<ClassicGameMgr> self(this);
+    playView->startGameWinningEffect([self]() { self->onWinningEffectEnded(); });
 }
 
 void ClassicGameMgr::onWinningEffectEnded() {

@@ -489,7 +489,12 @@ protected:
         _rig.player()->setScore(withScore);
         _rig.player()->setElapsedTime(seconds);
         _rig.player()->setMoves(40);
+        const int shown = _rig.log().count("show game complete dialog");
         _rig.manager()->onGameComplete();
+        // The dialog opens when the winning effect has faded out.
+        for (int frame = 0; frame < 20 && _rig.log().count("show game complete dialog") == shown; ++frame) {
+            _rig.step(0.1f);
+        }
     }
 
     vexlo::GameCompleteDialog* completeDialog() {
