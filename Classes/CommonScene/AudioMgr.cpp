@@ -23,8 +23,8 @@ constexpr const char* kPreloadedFiles[] = {kButtonClickFile,      kCardMoveFile,
 
 } // namespace
 
-void AudioMgr::initSharedInstance() {
-    (new AudioMgr())->init();
+bool AudioMgr::initSharedInstance() {
+    return initSharedInstanceOf<AudioMgr>();
 }
 
 AudioMgr* AudioMgr::getInstance() {

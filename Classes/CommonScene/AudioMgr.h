@@ -12,7 +12,7 @@ enum BgMusicType : int { BgMusicNone = 0 };
 class AudioMgr : public TAudioMgr {
 public:
     // Constructs the one AudioMgr, which becomes the TAudioMgr singleton, and runs its init.
-    static void initSharedInstance();
+    static bool initSharedInstance();
     // The game's manager; null (with an assertion) while the audio singleton is not the game's.
     static AudioMgr* getInstance();
 
@@ -44,7 +44,7 @@ public:
     virtual void playEffectCongratulations();
     virtual void stopEffectCongratulations();
 
-protected:
+    // Public for the singleton guard, which constructs the shared instance; use initSharedInstance().
     AudioMgr() = default;
 
 private:
