@@ -719,6 +719,9 @@ bool GamePlayView::onTouchMoved(engine::Touch* touch) {
         return false;
     }
     ctrl->updateMove(touch->getDelta());
+    // The recognizer may still call this touch a tap (it tests each step, not the whole way): a run that
+    // went with the finger is answered by its drop and is not tapped as well.
+    _touchDraggedRun = true;
 
     const engine::Vec2 location = touch->getLocation();
     if (_dropPile && TNodeUtils::nodeContainsPoint(_dropPile, location)) {
@@ -777,10 +780,6 @@ bool GamePlayView::onTouchEnded(engine::Touch* touch) {
         return false;
     }
     hideDropPile();
-    // The recognizer may still call this touch a tap (it tests each step, not the whole way): a run that
-    // went with the finger has been answered by the drop and is not tapped as well.
-    _touchDraggedRun =
-        std::fabs(end.x - start.x) >= kShortMoveDistance || std::fabs(end.y - start.y) >= kShortMoveDistance;
 
     // Held for the whole drop: a restore that needs no animation replaces the move record at once.
     engine::RetainedPtr<TArray> run(runOf(ctrl));

@@ -395,7 +395,7 @@ private:
     UIPile* _dropPile = nullptr;   // not retained
     // A tap that this view simulates is on its way: it is a single tap, whatever the recognizer last saw.
     bool _answeringOwnTap = false;
-    // The touch that ended last dragged a run beyond a short move.
+    // The current or last touch dragged a run beyond a short move.
     bool _touchDraggedRun = false;
 };
 

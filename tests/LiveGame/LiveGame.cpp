@@ -498,15 +498,25 @@ void LiveGame::doubleTap(const engine::Vec2& point) {
 }
 
 void LiveGame::drag(const engine::Vec2& from, const engine::Vec2& to, int steps) {
-    steps = std::max(1, steps);
-    touchDown(from);
-    step();
-    for (int i = 1; i <= steps; ++i) {
-        const float share = float(i) / float(steps);
-        touchMove(from + (to - from) * share);
-        step();
+    dragThrough({from, to}, steps);
+}
+
+void LiveGame::dragThrough(const std::vector<engine::Vec2>& points, int stepsPerLeg) {
+    if (points.empty()) {
+        return;
     }
-    touchUp(to);
+    stepsPerLeg = std::max(1, stepsPerLeg);
+    touchDown(points.front());
+    step();
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const engine::Vec2 from = points[leg - 1];
+        const engine::Vec2 to = points[leg];
+        for (int i = 1; i <= stepsPerLeg; ++i) {
+            touchMove(from + (to - from) * (float(i) / float(stepsPerLeg)));
+            step();
+        }
+    }
+    touchUp(points.back());
     step();
 }
 

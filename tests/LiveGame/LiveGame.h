@@ -138,6 +138,8 @@ public:
     void doubleTap(const engine::Vec2& point);
     // The finger goes down, moves in `steps` frames to `to`, and lifts there.
     void drag(const engine::Vec2& from, const engine::Vec2& to, int steps = 6);
+    // The same along the points, each leg in `stepsPerLeg` frames: down at the first, up at the last.
+    void dragThrough(const std::vector<engine::Vec2>& points, int stepsPerLeg = 4);
     // A quick sideways stroke (two frames).
     void swipe(const engine::Vec2& from, const engine::Vec2& to);
     void touchDown(const engine::Vec2& point);

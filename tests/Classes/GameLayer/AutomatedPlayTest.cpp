@@ -18,6 +18,7 @@
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Render/Scale9Sprite.h"
 #include "LiveGame/LiveGame.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
@@ -247,6 +248,16 @@ int digitsOf(const std::string& text) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
+// "Time: 01:02:03", "Time: 02:03" or "Time: 03" in seconds.
+int secondsOf(const std::string& label) {
+    int seconds = 0;
+    std::stringstream parts(label.substr(label.find(':') + 1));
+    for (std::string part; std::getline(parts, part, ':');) {
+        seconds = seconds * 60 + digitsOf(part);
+    }
+    return seconds;
+}
+
 std::string areaText(const AreaCards* area) {
     const vexlo::TString* text = area ? area->toSaveString() : nullptr;
     return text ? text->getCString() : "";
@@ -282,6 +293,19 @@ enum class Action {
     MinimiseRestore,
 };
 
+// What an action must do to the table when nothing (a hint show, a tip) stands in its way.
+enum class Outcome { Any, Landed, Unchanged, Dealt, RefusedWithBlink };
+
+bool samePlaces(const Table& before, const Table& after) {
+    for (const auto& [id, was] : before.places) {
+        const Place& now = after.places.at(id);
+        if (was.area != now.area || was.pile != now.pile || was.faceUp != now.faceUp) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Plays one deal and checks it after every action; failures go through gtest with the seed and the log.
 class AutomatedPlayer {
 public:
@@ -290,6 +314,20 @@ public:
         options.seed = deal.seed;
         options.level = deal.level;
         options.tipsShown = !deal.tips;
+        // Four earlier wins at the level: a win is then the fifth, which asks for a rating.
+        options.prepareStore = [level = deal.level] {
+            vexlo::Settings::initSharedInstance();
+            vexlo::Settings* settings = vexlo::Settings::getInstance();
+            if (level == vexlo::DifficultyLevelOneSuit) {
+                settings->setTotalWinsLevel1(4);
+            } else if (level == vexlo::DifficultyLevelTwoSuits) {
+                settings->setTotalWinsLevel2(4);
+            } else {
+                settings->setTotalWinsLevel3(4);
+            }
+            settings->save();
+            settings->release();
+        };
         _game = std::make_unique<LiveGame>(options);
     }
 
@@ -422,6 +460,12 @@ private:
             return fail("after " + action + ": the labels read " + scoreLabel.value_or("-") + " and " +
                         movesLabel.value_or("-"));
         }
+        if (const std::optional<std::string> time = game().labelText("Time: ")) {
+            if (secondsOf(*time) != int(game().getElapsedTime())) {
+                return fail("after " + action + ": the time label reads " + *time + " at " +
+                            std::to_string(game().getElapsedTime()) + " s");
+            }
+        }
         const double since = game().getGameSeconds() - _matchStart;
         if (game().getElapsedTime() > since + 1e-3) {
             return fail("after " + action + ": " + std::to_string(game().getElapsedTime()) +
@@ -521,11 +565,26 @@ private:
         return game().getGamePlayView()->getTableAuxAreaView()->getUIPileContainUICard(card);
     }
 
+    bool emptyColumnBlinks() {
+        vexlo::TableAuxAreaView* tableau = game().getGamePlayView()->getTableAuxAreaView();
+        for (int column = 0; column < tableau->getNumPiles(); ++column) {
+            UIPile* pile = tableau->getUIPile(column);
+            if (pile->isEmpty() && pile->getPileHighlight() && pile->getPileHighlight()->isVisible()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool playOne() {
         _gameLog.clear();
         vexlo::GamePlayView* view = game().getGamePlayView();
         const Table before = snapshot(game());
         const Action action = chooseAction();
+        // Only a quiet table promises an outcome: a hint show or a tip takes the touches first.
+        const bool quiet = !view->isShowingHint() && !view->isShowingTip() && !view->getFirstHintItems();
+        Outcome outcome = Outcome::Any;
+        bool blinked = false;
         std::string line;
         bool undo = false;
         switch (action) {
@@ -550,6 +609,7 @@ private:
             }
             line = "drag hint " + describe(card->getCard()) + " to column " +
                    std::to_string(view->getTableAuxAreaView()->indexOf(target));
+            outcome = Outcome::Landed;
             game().drag(from, game().pilePoint(target));
             break;
         }
@@ -591,13 +651,22 @@ private:
             }
             line = std::string(target == own ? "drop back " : "refused drag ") + describe(card->getCard()) +
                    " to column " + std::to_string(view->getTableAuxAreaView()->indexOf(target));
-            game().drag(game().cardPoint(card), game().pilePoint(target));
+            outcome = Outcome::Unchanged;
+            const engine::Vec2 from = game().cardPoint(card);
+            const engine::Vec2 aside = from + engine::Vec2(1.5f * view->getCardPreferredSize().width, 0.0f);
+            game().dragThrough({from, target == own ? aside : from, game().pilePoint(target)});
             break;
         }
-        case Action::Stock:
+        case Action::Stock: {
             line = "stock";
+            const bool emptyColumn = view->getTableAuxAreaView()->containEmptyPile();
+            outcome = before.stock == 0 ? Outcome::Unchanged
+                      : emptyColumn     ? Outcome::RefusedWithBlink
+                                        : Outcome::Dealt;
             game().tap(game().stockPoint());
+            blinked = emptyColumnBlinks();
             break;
+        }
         case Action::UndoButton:
             line = "undo button";
             undo = true;
@@ -653,6 +722,30 @@ private:
             }
         }
         const Table after = snapshot(game());
+        if (quiet) {
+            const char* missed = nullptr;
+            switch (outcome) {
+            case Outcome::Any:
+                break;
+            case Outcome::Landed:
+                missed = tableauRunMoved(before, after) ? nullptr : "the run did not land";
+                break;
+            case Outcome::Unchanged:
+                missed = samePlaces(before, after) ? nullptr : "the table changed";
+                break;
+            case Outcome::Dealt:
+                missed = after.stock == before.stock - 10 ? nullptr : "no deal of ten";
+                break;
+            case Outcome::RefusedWithBlink:
+                missed = !samePlaces(before, after) ? "a deal of ten onto an empty column"
+                         : !blinked                 ? "the empty column did not blink"
+                                                    : nullptr;
+                break;
+            }
+            if (missed) {
+                return fail(std::string("after ") + line + ": " + missed);
+            }
+        }
         if (undo) {
             countUndo(before, after, false);
         } else {
@@ -746,11 +839,17 @@ private:
         if (game().findNodes<vexlo::GameCompleteDialog>().size() != 1) {
             return fail("a second game-complete dialog");
         }
-        // The rating dialog comes a second later on some wins: it is answered first.
-        for (vexlo::RateDialog* rate : game().findNodes<vexlo::RateDialog>()) {
-            _log.push_back("rating dialog: later");
-            game().tap(game().nodePoint(rate->getLaterButton()));
-            game().step(30);
+        // The fifth win asks for a rating a second later: answered first, by either button.
+        const std::vector<vexlo::RateDialog*> rating = game().findNodes<vexlo::RateDialog>();
+        if (rating.size() != 1) {
+            return fail("the fifth win opened " + std::to_string(rating.size()) + " rating dialogs");
+        }
+        const bool rate = std::uniform_int_distribution<int>(0, 1)(_random) == 0;
+        _log.push_back(rate ? "rating dialog: rate" : "rating dialog: later");
+        game().tap(game().nodePoint(rate ? rating[0]->getOkButton() : rating[0]->getLaterButton()));
+        game().step(30);
+        if (!game().findNodes<vexlo::RateDialog>().empty() || settings->isRated() != rate) {
+            return fail("the rating dialog's button was not answered");
         }
         dialogs = game().findNodes<vexlo::GameCompleteDialog>();
         if (dialogs.empty() || !dialogs[0]->getNewGameButton()) {
@@ -825,6 +924,101 @@ TEST(AutomatedPlayTest, ADealOfTenFromTheStockReachesTheModelAndTheQuickSave) {
     EXPECT_EQ(saved->getDifficultyLevel(), vexlo::DifficultyLevelTwoSuits);
     game.restore();
     engine::AutoreleasePool::getCurrent().drain();
+}
+
+// Found by the player: a drag whose every step stays under the tap's tolerance was also taken as a tap
+// at its start, which moved the card that the dragged run had uncovered.
+TEST(AutomatedPlayTest, Seed1000Level1ASlowDragThatLandsIsOneMove) {
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 1000;
+    options.level = vexlo::DifficultyLevelOneSuit;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    vexlo::GamePlayView* view = game.getGamePlayView();
+    for (int drag = 0; drag < 5; ++drag) {
+        SCOPED_TRACE("drag " + std::to_string(drag));
+        vexlo::TArray* hints = view->getAllHints(false, true, nullptr);
+        ASSERT_TRUE(hints && hints->count() > 0);
+        auto* hint = static_cast<vexlo::HintInfo*>(hints->getObjectAtIndex(0));
+        std::set<int> hinted;
+        for (engine::Ref* object : *hint->getUICards()) {
+            hinted.insert(static_cast<UICard*>(object)->getCard()->getCardId());
+        }
+        const engine::Vec2 from =
+            game.cardPoint(static_cast<UICard*>(hint->getUICards()->getObjectAtIndex(0)));
+        const engine::Vec2 to =
+            game.pilePoint(static_cast<UIPile*>(hint->getTargetPiles()->getObjectAtIndex(0)));
+        const Table before = snapshot(game);
+        const int moves = game.getMoves();
+        log.clear();
+        // Steps of at most 10 points, in well under a second.
+        game.drag(from, to, int(from.distance(to) / 10.0f) + 1);
+        ASSERT_TRUE(game.settle());
+        EXPECT_EQ(game.getMoves(), moves + 1);
+        EXPECT_EQ(log.count("Recognized tap"), 0) << log.joined();
+        const Table after = snapshot(game);
+        for (const auto& [id, was] : before.places) {
+            if (!hinted.count(id) && after.places.at(id).area == 2) {
+                EXPECT_EQ(after.places.at(id).pile, was.pile) << "card " << id << " moved too";
+            }
+        }
+    }
+}
+
+// Found by the player: a save that had fallen due during a deal of ten was written by the clock while
+// that deal was being taken back, with a card turned down but still on its column. Deals and undos take
+// turns, and each undo that follows such a deal starts at once; over many rounds the clock ticks inside
+// every part of an undo.
+TEST(AutomatedPlayTest, Seed2009Level2NoQuickSaveIsWrittenWhileADealOfTenIsTakenBack) {
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 2009;
+    options.level = vexlo::DifficultyLevelTwoSuits;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    std::string stored = game.storedString(vexlo::Settings::kQuickSaveMatchKey);
+    int saves = 0;
+    auto watch = [&] {
+        const std::string now = game.storedString(vexlo::Settings::kQuickSaveMatchKey);
+        if (now == stored) {
+            return;
+        }
+        stored = now;
+        ++saves;
+        vexlo::SavedGame* match = vexlo::SavedGame::fromSavedText(now);
+        ASSERT_NE(match, nullptr);
+        EXPECT_EQ(cardProblems(match->getStockCards(), match->getFoundationCards(), match->getTableAuxCards(),
+                               match->getDifficultyLevel()),
+                  "")
+            << "at " << game.getGameSeconds() << " s, " << game.getMoves() << " moves";
+        engine::AutoreleasePool::getCurrent().drain();
+    };
+    auto settleWatching = [&] {
+        for (int frame = 0; frame < 30 * 10 && !(frame > 3 && game.isSettled()); ++frame) {
+            game.step();
+            watch();
+        }
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Up to the deal that makes the moves a multiple of three: its save waits for the deal's end.
+        do {
+            game.tap(game.stockPoint());
+            settleWatching();
+            if (game.getMoves() % 3 != 0) {
+                game.tap(game.buttonPoint(LiveGame::BarButton::Undo));
+                settleWatching();
+            }
+        } while (game.getMoves() % 3 != 0 && !::testing::Test::HasFailure());
+        game.tap(game.buttonPoint(LiveGame::BarButton::Undo));
+        settleWatching();
+        ASSERT_TRUE(game.settle());
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+    EXPECT_GT(saves, 0);
 }
 
 // Each level's deals; the first of each keeps the one-time tips.
