@@ -31,10 +31,7 @@
 #include "Classes/GameModel/CardMoveList.h"
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
-#include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Platform/ApplicationInit.h"
-#include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/GLContext.h"
 #include "Engine/Render/Renderer.h"
@@ -44,10 +41,7 @@
 #include "Host/JavaClasses/JavaClasses.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Base/TArray.h"
-#include "Quillkit/Input/TInputMgr.h"
-#include "Quillkit/Model/TRcMgr.h"
-#include "Quillkit/Model/TSceneMgr.h"
-#include "Support/AppDelegateDoubles.h"
+#include "Support/GameStartUp.h"
 #include "Support/TemporaryStore.h"
 #include "bench/Support/ProcessCpuTime.h"
 
@@ -184,23 +178,14 @@ public:
             engine::Renderer::installNull();
             director->setOpenGLView(engine::GLView::createHeadless("bench", WINDOW));
         }
-        engine::JavaEnv* env = nullptr;
-        engine::JavaVirtualMachine::getInstance()->attachCurrentThread(&env);
-        engine_application_init(env);
-        _delegate = vexlo::TAppDelegateBase::getInstance();
+        _delegate = testing_support::runStartUpEntry();
         if (!_delegate) {
             error = "no application";
             return;
         }
-        _delegate->initGLContextAttrs();
-        if (!_delegate->applicationDidFinishLaunching()) {
+        if (!testing_support::launchGame(_delegate, 90)) {
             error = "the application did not launch";
             return;
-        }
-        director->mainLoop(0.0f);
-        director->mainLoop(vexlo::TAppDelegateBase::kPreloadDelaySeconds + 0.01f);
-        for (int i = 0; i < 90; ++i) {
-            frame();
         }
         if (!manager() || !table()) {
             error = "no play screen";
@@ -208,23 +193,8 @@ public:
     }
     ~PlayScreen() {
         if (_delegate) {
-            _delegate->release();
+            testing_support::shutDownGame(_delegate);
         }
-        engine::Director::getInstance()->reset();
-        engine::AutoreleasePool::getCurrent().drain();
-        if (_delegate) {
-            testing_support::GameAppDelegateDouble::releaseSingletons();
-            engine::AutoreleasePool::getCurrent().drain();
-        }
-        for (engine::Ref* made : std::vector<engine::Ref*>{
-                 vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-                 vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-                 vexlo::TRcMgr::getExistingInstance()}) {
-            if (made) {
-                made->release();
-            }
-        }
-        engine::AutoreleasePool::getCurrent().drain();
         engine::Renderer::installNull();
         _context.reset();
     }

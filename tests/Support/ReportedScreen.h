@@ -14,7 +14,13 @@ class ReportedScreen {
 public:
     static constexpr const char* kSystemUtil = "com/quillkit/util/SystemUtil";
 
-    ReportedScreen(int widthPixels, int heightPixels, double diagonalInches) {
+    // Whether the native service singleton is made (or read again) now, or left to a start-up that makes
+    // its own after this object and releases it before this object goes.
+    enum class Service { ReadNow, MadeByStartUp };
+
+    ReportedScreen(int widthPixels, int heightPixels, double diagonalInches,
+                   Service service = Service::ReadNow)
+        : _service(service) {
         engine::JavaClassRegistry& registry = engine::JavaClassRegistry::getInstance();
         registry.registerStaticMethod(kSystemUtil, "getScreenSize", "()[I",
                                       [widthPixels, heightPixels](engine::JavaValues&) {
@@ -23,16 +29,23 @@ public:
         registry.registerStaticMethod(
             kSystemUtil, "getScreenSizeInInches", "()D",
             [diagonalInches](engine::JavaValues&) { return engine::JavaValue::ofDouble(diagonalInches); });
-        LogCapture quiet;
-        vexlo::TNativeService::getInstance()->init();
+        if (_service == Service::ReadNow) {
+            LogCapture quiet;
+            vexlo::TNativeService::getInstance()->init();
+        }
     }
     ~ReportedScreen() {
         engine::JavaClassRegistry::getInstance().removeClass(kSystemUtil);
-        LogCapture quiet;
-        vexlo::TNativeService::getInstance()->init();
+        if (_service == Service::ReadNow) {
+            LogCapture quiet;
+            vexlo::TNativeService::getInstance()->init();
+        }
     }
     ReportedScreen(const ReportedScreen&) = delete;
     ReportedScreen& operator=(const ReportedScreen&) = delete;
+
+private:
+    Service _service;
 };
 
 } // namespace testing_support

@@ -32,6 +32,7 @@
 #include "Quillkit/Components/TQuickAlert.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Support/AppDelegateDoubles.h"
+#include "Support/GameStartUp.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/LocalHttpServer.h"
 #include "Support/LogCapture.h"
@@ -48,31 +49,8 @@ namespace {
 
 using vexlo::TAppDelegateBase;
 
-// Managers made on demand after the singletons went: the next start-up makes its own.
-void releaseStrayManagers() {
-    for (engine::Ref* made : std::vector<engine::Ref*>{
-             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-             vexlo::TRcMgr::getExistingInstance()}) {
-        if (made) {
-            made->release();
-        }
-    }
-}
-
-// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
-// managers its views leave still exist, and the singletons after it, so that none is made again.
-void shutDown(TAppDelegateBase* delegate) {
-    if (delegate) {
-        delegate->release();
-    }
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::getCurrent().drain();
-    testing_support::GameAppDelegateDouble::releaseSingletons();
-    engine::AutoreleasePool::getCurrent().drain();
-    releaseStrayManagers();
-    engine::AutoreleasePool::getCurrent().drain();
-}
+using testing_support::releaseStrayManagers;
+using testing_support::shutDownGame;
 
 class GameAppDelegateTest : public ::testing::Test {
 protected:
@@ -84,7 +62,7 @@ protected:
         _delegate = TAppDelegateBase::getInstance();
         _startLog = log.lines();
     }
-    ~GameAppDelegateTest() override { shutDown(_delegate); }
+    ~GameAppDelegateTest() override { shutDownGame(_delegate); }
 
     testing_support::TemporaryStore _store;
     testing_support::HeadlessDirector _director{engine::Size(720.0f, 1280.0f)};
@@ -249,7 +227,7 @@ TEST(GameAppDelegateQuickSaveTest, OnlyALegalTableIsResumed) {
 // The real start-up, headless, from a store prepared by an earlier run of the settings.
 class GameAppDelegateFirstMatchTest : public ::testing::Test {
 protected:
-    ~GameAppDelegateFirstMatchTest() override { shutDown(_delegate); }
+    ~GameAppDelegateFirstMatchTest() override { shutDownGame(_delegate); }
 
     void storeBefore(vexlo::SavedGame* quickSave, vexlo::GameState storedState) {
         vexlo::Settings::initSharedInstance();
@@ -375,7 +353,7 @@ protected:
     static constexpr const char* kNetworkUtil = "com/quillkit/util/NetworkUtil";
 
     ~GameAppDelegateCrossPromotionTest() override {
-        shutDown(_delegate);
+        shutDownGame(_delegate);
         engine::JavaClassRegistry::getInstance().removeClass(kNetworkUtil);
         unsetenv("TRESKO_CROSS_PROMOTION_URL");
     }
@@ -449,14 +427,11 @@ protected:
     double start(const std::string& address) {
         setenv("TRESKO_CROSS_PROMOTION_URL", address.c_str(), 1);
         const auto started = std::chrono::steady_clock::now();
-        engine::JavaEnv* env = nullptr;
-        engine::JavaVirtualMachine::getInstance()->attachCurrentThread(&env);
-        engine_application_init(env);
-        _delegate = TAppDelegateBase::getInstance();
+        _delegate = testing_support::runStartUpEntry();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     void finish() {
-        shutDown(_delegate);
+        shutDownGame(_delegate);
         _delegate = nullptr;
     }
 

@@ -1,16 +1,38 @@
 #include "Classes/CommonScene/RootLayer.h"
 
+#include "Classes/CommonScene/MainLayer.h"
 #include "Classes/GameLayer/GamePlayView.h"
+#include "Classes/GameLayer/TableAuxAreaView.h"
+#include "Classes/GameLayer/ThemeMgr.h"
+#include "Classes/GameLayer/UICard.h"
 #include "Classes/GameLayer/UICardMoveInfo.h"
+#include "Classes/GameLayer/UIPile.h"
+#include "Classes/GameMgr/ClassicGameMgr.h"
 #include "Classes/GameMgr/GameMgr.h"
 #include "Classes/GameModel/AreaCards.h"
+#include "Classes/GameModel/Card.h"
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Platform/FileUtils.h"
+#include "Engine/Render/ContextGLView.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Scene/Director.h"
 #include "Quillkit/Base/TArray.h"
+#include "Quillkit/Base/TException.h"
+#include "Quillkit/Base/TString.h"
 #include "Quillkit/Model/TAudioMgr.h"
+#include "Support/GLTestContext.h"
+#include "Support/GameStartUp.h"
 #include "Support/MatchTestRig.h"
+#include "Support/PixelMatchers.h"
+#include "Support/RenderCapture.h"
+#include "Support/ReportedScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -339,6 +361,157 @@ TEST_F(RootLayerTest, ALayerLetGoStopsBeingTheAudioListenerOnlyWhenItStillIs) {
     second->release();
     EXPECT_EQ(log.count("RootLayer is being deallocated..."), 2);
     EXPECT_EQ(audio->getDelegate(), nullptr) << "the listener going clears the slot";
+}
+
+// The play screen of the real start-up drawn offscreen after the first deal: a 540 × 960 window (points
+// are pixels) on a screen reported as 1080 × 1920 at 5.5 in, compared with the pixels of the image files.
+class RootLayerOffscreenTest : public ::testing::Test {
+protected:
+    ~RootLayerOffscreenTest() override {
+        if (_delegate) {
+            testing_support::shutDownGame(_delegate);
+        }
+        engine::Director::getInstance()->reset();
+    }
+
+    static engine::Image* imageFile(const std::string& name) {
+        auto* image = new engine::Image();
+        image->autorelease();
+        const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(name);
+        return image->initWithImageFile(path) ? image : nullptr;
+    }
+    // The image's pixel at a point given as fractions of its size, y up from the bottom edge.
+    static engine::Color4B pixelAt(const engine::Image* image, float fx, float fy) {
+        return image->getPixel(int(fx * float(image->getWidth() - 1)),
+                               int((1.0f - fy) * float(image->getHeight() - 1)));
+    }
+
+    testing_support::ReportedScreen _screen{1080, 1920, 5.5,
+                                            testing_support::ReportedScreen::Service::MadeByStartUp};
+    testing_support::TemporaryStore _store;
+    testing_support::LogCapture _log;
+    vexlo::TAppDelegateBase* _delegate = nullptr;
+};
+
+TEST_F(RootLayerOffscreenTest, TheBackdropTheTopCardsFacesAndTheBarAfterTheFirstDeal) {
+    REQUIRE_GL_CONTEXT();
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    const engine::Size window(540.0f, 960.0f);
+    engine::ContextGLView* view = engine::ContextGLView::create("play", window);
+    view->setDesignResolutionSize(window.width, window.height, engine::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    try {
+        _delegate = testing_support::runStartUpEntry();
+        ASSERT_NE(_delegate, nullptr);
+        ASSERT_TRUE(testing_support::launchGame(_delegate, 300));
+    } catch (vexlo::TException* error) {
+        FAIL() << error->getMessage()->getCString();
+    }
+    auto* game = dynamic_cast<vexlo::ClassicGameMgr*>(_delegate->getGameMgr(vexlo::GameTypeActive));
+    ASSERT_NE(game, nullptr);
+    RootLayer* root = game->getRootLayer();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getContentSize(), window);
+    vexlo::GamePlayView* table = root->getGamePlayView();
+    ASSERT_TRUE(table->isUserActionAllowed()) << "the first deal is done";
+
+    testing_support::RenderCapture shot(director->getRunningScene(), int(window.width), int(window.height));
+    const char* folder = std::getenv("QUILLKIT_DATA_DIR");
+    const std::filesystem::path directory(folder && *folder ? folder : ".");
+    std::filesystem::create_directories(directory);
+    EXPECT_TRUE(shot.image().saveToFile((directory / "play-screen-first-deal.png").string()));
+
+    // The side margins show the backdrop: an image larger than the layer, centred at its own size.
+    vexlo::ThemeMgr* themes = vexlo::ThemeMgr::getInstance();
+    engine::Image* backdrop =
+        imageFile("backdrop-" + std::to_string(int(themes->getBackDropStyle()) + 1) + ".png");
+    ASSERT_NE(backdrop, nullptr);
+    const auto backdropAt = [&](const engine::Vec2& point) {
+        return backdrop->getPixel(
+            int(point.x - window.width / 2.0f + float(backdrop->getWidth()) / 2.0f),
+            int(float(backdrop->getHeight()) / 2.0f - (point.y - window.height / 2.0f)));
+    };
+    for (const engine::Vec2 point : {engine::Vec2(4, 300), engine::Vec2(4, 600), engine::Vec2(535, 450)}) {
+        EXPECT_THAT(shot.at(int(point.x), int(point.y)), testing_support::NearColor(backdropAt(point), 6))
+            << "at " << point.x << ", " << point.y;
+    }
+
+    // Each column's top card shows its face, composed of stretched images: at a spot that no suit or
+    // corner image covers, the face's background, or a court card's picture where it has one.
+    const int faceStyle = int(themes->getCardFaceStyle()) + 1;
+    engine::Image* front = imageFile("card-front-bg.png");
+    engine::Image* back =
+        imageFile("card-back-bg-" + std::to_string(int(themes->getCardBackStyle()) + 1) + ".png");
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    std::vector<engine::Image*> marks;
+    for (const char* suit : {"spades", "clubs", "diamonds", "hearts"}) {
+        marks.push_back(imageFile(std::string("card-") + suit + ".png"));
+        marks.push_back(imageFile(std::string("card-") + suit + "-corner.png"));
+    }
+    float fx = -1.0f;
+    float fy = -1.0f;
+    for (float y = 0.03f; y < 0.5f && fx < 0.0f; y += 0.02f) {
+        for (float x = 0.3f; x < 0.95f; x += 0.02f) {
+            bool clear = pixelAt(front, x, y).a == 255;
+            for (engine::Image* mark : marks) {
+                clear = clear && mark && pixelAt(mark, x, y).a == 0;
+            }
+            if (clear && !::testing::Matches(testing_support::NearColor(pixelAt(back, x, y), 40))(
+                             pixelAt(front, x, y))) {
+                fx = x;
+                fy = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(fx, 0.0f) << "a spot of the face no suit image covers";
+    vexlo::TableAuxAreaView* tableau = table->getTableAuxAreaView();
+    for (int column = 0; column < vexlo::TableAuxAreaView::kNumPiles; ++column) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        vexlo::UICard* top = tableau->getUIPile(column)->getTopUICard(false);
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(top->isFaceUp());
+        engine::Color4B expected = pixelAt(front, fx, fy);
+        const vexlo::Card* card = top->getCard();
+        if (card->getRank() >= vexlo::RankJack) {
+            static const char* const courts[] = {"jack", "queen", "king"};
+            const bool black = card->getSuit() == vexlo::SuitSpades || card->getSuit() == vexlo::SuitClubs;
+            engine::Image* picture =
+                imageFile(std::string("card-") + courts[card->getRank() - vexlo::RankJack] +
+                          (black ? "-black-" : "-red-") + std::to_string(faceStyle) + ".png");
+            ASSERT_NE(picture, nullptr);
+            if (pixelAt(picture, fx, fy).a == 255) {
+                expected = pixelAt(picture, fx, fy);
+            }
+        }
+        const engine::Size& size = top->getContentSize();
+        const engine::Vec2 at = top->convertToWorldSpace(engine::Vec2(size.width * fx, size.height * fy));
+        EXPECT_THAT(shot.at(int(at.x), int(at.y)), testing_support::NearColor(expected, 16))
+            << "rank " << card->getRank() << " at " << fx << ", " << fy;
+    }
+
+    // The bar's background shows between two buttons, along the bottom edge: its translucent image over
+    // the backdrop.
+    engine::Node* bar = root->getMainLayer()->getButtonBar();
+    engine::Image* barImage = imageFile("button-bar-bg.png");
+    ASSERT_NE(barImage, nullptr);
+    const engine::Size barSize = bar->getContentSize();
+    for (const float between : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        const engine::Vec2 at =
+            bar->convertToWorldSpace(engine::Vec2(barSize.width * between, barSize.height / 2.0f));
+        const engine::Color4B over = pixelAt(barImage, between, 0.5f);
+        const engine::Color4B under = backdropAt(at);
+        const auto blend = [&](int source, int target) {
+            const int covered = barImage->hasPremultipliedAlpha() ? source : source * over.a / 255;
+            return static_cast<uint8_t>(std::min(255, covered + target * (255 - over.a) / 255));
+        };
+        const engine::Color4B expected(blend(over.r, under.r), blend(over.g, under.g), blend(over.b, under.b),
+                                       255);
+        EXPECT_THAT(shot.at(int(at.x), int(at.y)), testing_support::NearColor(expected, 12))
+            << "between the buttons at " << between;
+    }
 }
 
 } // namespace
