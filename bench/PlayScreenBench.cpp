@@ -37,7 +37,6 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events/InputInjector.h"
-#include "Engine/Scene/GLView.h"
 #include "Host/JavaClasses/JavaClasses.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Base/TArray.h"
@@ -173,11 +172,11 @@ public:
                 error = "no GL context: " + error;
                 return;
             }
-            director->setOpenGLView(engine::ContextGLView::create("bench", WINDOW));
         } else {
+            // The same view and frames, drawn by the null renderer: visit, queue and batching without GL.
             engine::Renderer::installNull();
-            director->setOpenGLView(engine::GLView::createHeadless("bench", WINDOW));
         }
+        director->setOpenGLView(engine::ContextGLView::create("bench", WINDOW));
         _delegate = testing_support::runStartUpEntry();
         if (!_delegate) {
             error = "no application";
