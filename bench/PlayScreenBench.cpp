@@ -14,7 +14,7 @@
 // - DealOfTen: a tap on the stock (ten cards left there) and the frames of the deal in flight.
 // - SuitLeaving: a completed suit on the scrolling column going to the foundation, card by card.
 // - WinningEffect: the winning effect from its start to its end.
-// - HintShow: the Hint button's show, over and over.
+// - HintShow: the Hint button's show, which presents every hint of the table in turn.
 #include "Classes/CommonScene/MainLayer.h"
 #include "Classes/CommonScene/RootLayer.h"
 #include "Classes/GameLayer/CardMovingCtrl.h"
