@@ -9,10 +9,12 @@
 #include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Scene/Director.h"
 #include "Quillkit/App/TAppDelegateBase.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/TAudioMgr.h"
 #include "Quillkit/Model/TRcMgr.h"
 #include "Quillkit/Model/TSceneMgr.h"
+#include "Quillkit/Model/TSettings.h"
 #include "Quillkit/Model/TThemeMgr.h"
 #include "Support/AppDelegateDoubles.h"
 
@@ -30,6 +32,17 @@ inline void releaseStrayManagers() {
             made->release();
         }
     }
+}
+
+// What earlier tests of the process left behind and a start-up makes itself: the managers, the settings
+// and the native service.
+inline void releaseSingletonsBeforeStartUp() {
+    releaseStrayManagers();
+    if (vexlo::TSettings* settings = vexlo::TSettings::getExistingInstance()) {
+        settings->release();
+    }
+    vexlo::TNativeService::getInstance()->release();
+    engine::AutoreleasePool::getCurrent().drain();
 }
 
 // The system's start-up entry on this thread: it makes the game's delegate and initialises it.

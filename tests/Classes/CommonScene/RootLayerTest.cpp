@@ -401,6 +401,7 @@ TEST_F(RootLayerOffscreenTest, TheBackdropTheTopCardsFacesAndTheBarAfterTheFirst
     engine::ContextGLView* view = engine::ContextGLView::create("play", window);
     view->setDesignResolutionSize(window.width, window.height, engine::ResolutionPolicy::SHOW_ALL);
     director->setOpenGLView(view);
+    testing_support::releaseSingletonsBeforeStartUp();
     try {
         _delegate = testing_support::runStartUpEntry();
         ASSERT_NE(_delegate, nullptr);
