@@ -279,6 +279,16 @@ void UICard::resetFlip() {
 }
 
 void UICard::layout() {
+    // Each side is a picture rendered at the card's size, one render pass each. A layout that keeps the
+    // size (a hand change only moves the piles) would render the same pictures again: the sides stay.
+    // Style changes rebuild the sides through their own handlers.
+    GamePlayView* playView = getGamePlayView();
+    const engine::Size size = playView ? playView->getCardPreferredSize() : getContentSize();
+    if (_card && _frontSprite && _backSprite && _frontSprite->getContentSize().equals(size) &&
+        _backSprite->getContentSize().equals(size) && getContentSize().equals(size)) {
+        updateCard(false, false);
+        return;
+    }
     updateCard(true, true);
 }
 

@@ -93,6 +93,13 @@ void LocalHttpServer::neverAnswer(const std::string& path) {
     _routes[path] = Route{true, 0, {}, {}, false};
 }
 
+void LocalHttpServer::trickle(const std::string& path, int intervalMs) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    Route route;
+    route.trickleMs = std::max(intervalMs, 1);
+    _routes[path] = route;
+}
+
 void LocalHttpServer::holdAnswer(const std::string& path, int status, const std::string& body,
                                  std::vector<std::string> extraHeaders) {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -207,6 +214,22 @@ void LocalHttpServer::serve(int connection) {
     if (route.silent) {
         pollfd wait = {_wakeRead, POLLIN, 0};
         while (poll(&wait, 1, -1) < 0 && errno == EINTR) {
+        }
+        close(connection);
+        return;
+    }
+    if (route.trickleMs > 0) {
+        writeAll(connection, "HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n"
+                             "Content-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n");
+        for (;;) {
+            pollfd wait = {_wakeRead, POLLIN, 0};
+            const int woken = poll(&wait, 1, route.trickleMs);
+            if (woken != 0 && !(woken < 0 && errno == EINTR)) {
+                break; // stopping
+            }
+            if (::send(connection, "x", 1, MSG_NOSIGNAL) != 1) {
+                break; // the client went
+            }
         }
         close(connection);
         return;

@@ -29,6 +29,10 @@ public:
                 std::vector<std::string> extraHeaders = {});
     // Reads the request, then holds the connection open without a word until the server stops.
     void neverAnswer(const std::string& path);
+    // Answers 200 with a long body that never ends: one byte every `intervalMs`, until the client goes or
+    // the server stops. Each byte resets a client's idle time-out; only a limit on the whole transfer ends
+    // it.
+    void trickle(const std::string& path, int intervalMs);
     // Like answer(), but each request on the path is recorded and then waits for a release(path): one
     // release lets one request answer, the earliest first. A release made before a request arrives lets
     // that request answer at once.
@@ -49,6 +53,7 @@ private:
         std::string body;
         std::vector<std::string> extraHeaders;
         bool held = false;
+        int trickleMs = 0;
     };
     // Tickets of the held requests of one path, in arrival order.
     struct Hold {

@@ -1,6 +1,6 @@
 #pragma once
 
-// A match on the real game managers: a running scene at the portrait size 1080 × 1920, the game's
+// A match on the real game managers: a running scene at a portrait size (1080 × 1920 unless told), the game's
 // settings on a real store file, its theme and audio managers, a recording analytics class, and a
 // classic game manager whose root layer holds a play view with the real areas and moving controller.
 // The play view double deals a fresh match at once and removes a completed suit through the controller,
@@ -35,12 +35,14 @@
 #include "Quillkit/Model/TSceneMgr.h"
 #include "Support/LogCapture.h"
 #include "Support/RecordingJavaClass.h"
+#include "Support/ReportedScreen.h"
 #include "Support/TableTestRig.h"
 #include "Support/TemporaryStore.h"
 #include "Support/ThemeTestRig.h"
 #include "Support/ViewTestRig.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,9 +281,19 @@ struct MatchLog {
 
 class MatchTestRig : private MatchLog, public ViewTestRig {
 public:
-    MatchTestRig()
-        : ViewTestRig(engine::Size(1080.0f, 1920.0f)),
-          _analytics(vexlo::GoogleAnalyticsHelper::kJavaClassPath, _journal) {
+    // The screen the system reports; without one the bridge answers nothing about the screen.
+    struct Screen {
+        int widthPixels = 1080;
+        int heightPixels = 1920;
+        double diagonalInches = 5.5;
+    };
+
+    MatchTestRig() : MatchTestRig(engine::Size(1080.0f, 1920.0f), std::nullopt) {}
+    MatchTestRig(const engine::Size& frameSize, std::optional<Screen> screen)
+        : ViewTestRig(frameSize), _analytics(vexlo::GoogleAnalyticsHelper::kJavaClassPath, _journal) {
+        if (screen) {
+            _screen.emplace(screen->widthPixels, screen->heightPixels, screen->diagonalInches);
+        }
         _analytics.add("sSendScreenView", "(Ljava/lang/String;)V");
         // Asking for a missing audio manager makes one, which asks for the settings: both go first.
         dropThemeSingleton();
@@ -291,7 +303,7 @@ public:
         vexlo::AudioMgr::initSharedInstance();
         vexlo::ThemeMgr::initSharedInstance();
         vexlo::ThemeMgr::getInstance()->postInit();
-        vexlo::layoutForSize(engine::Size(1080.0f, 1920.0f), 5.0f, 1.0f, true);
+        vexlo::layoutForSize(frameSize, 5.0f, 1.0f, true);
         _manager = TestClassicGameMgr::create();
         _manager->retain();
     }
@@ -383,6 +395,7 @@ public:
     }
 
 private:
+    std::optional<ReportedScreen> _screen;
     TemporaryStore _store;
     std::vector<std::string> _journal;
     RecordingJavaClass _analytics;

@@ -21,6 +21,7 @@
 #include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Scene/Director.h"
+#include "Host/JavaClasses/NetworkUtil.h"
 #include "Quillkit/Base/TDictionary.h"
 #include "Quillkit/Base/TException.h"
 #include "Quillkit/Base/TString.h"
@@ -31,13 +32,16 @@
 #include "Quillkit/Components/TQuickAlert.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Support/AppDelegateDoubles.h"
+#include "Support/GameStartUp.h"
 #include "Support/HeadlessDirector.h"
+#include "Support/LocalHttpServer.h"
 #include "Support/LogCapture.h"
 #include "Support/TemporaryStore.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -45,31 +49,8 @@ namespace {
 
 using vexlo::TAppDelegateBase;
 
-// Managers made on demand after the singletons went: the next start-up makes its own.
-void releaseStrayManagers() {
-    for (engine::Ref* made : std::vector<engine::Ref*>{
-             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-             vexlo::TRcMgr::getExistingInstance()}) {
-        if (made) {
-            made->release();
-        }
-    }
-}
-
-// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
-// managers its views leave still exist, and the singletons after it, so that none is made again.
-void shutDown(TAppDelegateBase* delegate) {
-    if (delegate) {
-        delegate->release();
-    }
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::getCurrent().drain();
-    testing_support::GameAppDelegateDouble::releaseSingletons();
-    engine::AutoreleasePool::getCurrent().drain();
-    releaseStrayManagers();
-    engine::AutoreleasePool::getCurrent().drain();
-}
+using testing_support::releaseStrayManagers;
+using testing_support::shutDownGame;
 
 class GameAppDelegateTest : public ::testing::Test {
 protected:
@@ -81,7 +62,7 @@ protected:
         _delegate = TAppDelegateBase::getInstance();
         _startLog = log.lines();
     }
-    ~GameAppDelegateTest() override { shutDown(_delegate); }
+    ~GameAppDelegateTest() override { shutDownGame(_delegate); }
 
     testing_support::TemporaryStore _store;
     testing_support::HeadlessDirector _director{engine::Size(720.0f, 1280.0f)};
@@ -246,7 +227,7 @@ TEST(GameAppDelegateQuickSaveTest, OnlyALegalTableIsResumed) {
 // The real start-up, headless, from a store prepared by an earlier run of the settings.
 class GameAppDelegateFirstMatchTest : public ::testing::Test {
 protected:
-    ~GameAppDelegateFirstMatchTest() override { shutDown(_delegate); }
+    ~GameAppDelegateFirstMatchTest() override { shutDownGame(_delegate); }
 
     void storeBefore(vexlo::SavedGame* quickSave, vexlo::GameState storedState) {
         vexlo::Settings::initSharedInstance();
@@ -372,7 +353,7 @@ protected:
     static constexpr const char* kNetworkUtil = "com/quillkit/util/NetworkUtil";
 
     ~GameAppDelegateCrossPromotionTest() override {
-        shutDown(_delegate);
+        shutDownGame(_delegate);
         engine::JavaClassRegistry::getInstance().removeClass(kNetworkUtil);
         unsetenv("TRESKO_CROSS_PROMOTION_URL");
     }
@@ -429,6 +410,87 @@ TEST_F(GameAppDelegateCrossPromotionTest, WithoutAnAddressNothingIsAsked) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
                          "GameAppDelegate: no cross-promotion address, the link stays empty"),
               1);
+}
+
+// The same start-up against a server on this machine, through the desktop's download class: the real
+// time-outs, failures and silences.
+class GameAppDelegateCrossPromotionServerTest : public ::testing::Test {
+protected:
+    GameAppDelegateCrossPromotionServerTest() { host::NetworkUtil::registerClass(); }
+    ~GameAppDelegateCrossPromotionServerTest() override {
+        finish();
+        engine::JavaClassRegistry::getInstance().removeClass(host::NetworkUtil::kClassPath);
+        unsetenv("TRESKO_CROSS_PROMOTION_URL");
+    }
+
+    // Runs the start-up entry with the address; the seconds it took.
+    double start(const std::string& address) {
+        setenv("TRESKO_CROSS_PROMOTION_URL", address.c_str(), 1);
+        const auto started = std::chrono::steady_clock::now();
+        _delegate = testing_support::runStartUpEntry();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    void finish() {
+        shutDownGame(_delegate);
+        _delegate = nullptr;
+    }
+
+    testing_support::LocalHttpServer _server;
+    testing_support::TemporaryStore _store;
+    testing_support::HeadlessDirector _director{engine::Size(540.0f, 960.0f)};
+    testing_support::LogCapture _log;
+    TAppDelegateBase* _delegate = nullptr;
+};
+
+TEST_F(GameAppDelegateCrossPromotionServerTest, OneDownloadBeforeTheFirstFrameBecomesTheLink) {
+    _server.answer("/sibling.txt", 200, "https://play.example/store/apps/details?id=com.sibling");
+    start(_server.urlFor("/sibling.txt"));
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_director.director()->getTotalFrames(), 0u) << "no frame yet";
+    const std::vector<testing_support::LocalHttpServer::Request> requests = _server.getRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/sibling.txt");
+    EXPECT_EQ(_delegate->getSolitaireURL(), "https://play.example/store/apps/details?id=com.sibling");
+
+    // The launch and the first frames ask for nothing more.
+    _delegate->initGLContextAttrs();
+    ASSERT_TRUE(_delegate->applicationDidFinishLaunching());
+    _director.step(1.0f / 30.0f, 5);
+    EXPECT_EQ(_server.getRequests().size(), 1u);
+}
+
+TEST_F(GameAppDelegateCrossPromotionServerTest, AFailedOrSilentDownloadLeavesTheLinkEmptyAndTheStartUpQuick) {
+    _server.answer("/broken", 500, "oops");
+    _server.neverAnswer("/silent");
+    struct Case {
+        const char* name;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"a server error", _server.urlFor("/broken")},
+        {"a missing file", _server.urlFor("/missing")},
+        {"a server that never answers", _server.urlFor("/silent")},
+        {"a refused connection", "http://127.0.0.1:1/sibling.txt"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        _log.clear();
+        const double seconds = start(item.address);
+        ASSERT_NE(_delegate, nullptr);
+        EXPECT_LT(seconds, 2.5);
+        EXPECT_EQ(_delegate->getSolitaireURL(), "");
+        EXPECT_TRUE(_log.contains("NetworkUtil: download of " + item.address + " failed:")) << _log.joined();
+        finish();
+    }
+}
+
+TEST_F(GameAppDelegateCrossPromotionServerTest, WithoutAnAddressTheServerHearsNothing) {
+    start("");
+    ASSERT_NE(_delegate, nullptr);
+    EXPECT_EQ(_delegate->getSolitaireURL(), "");
+    EXPECT_TRUE(_server.getRequests().empty());
+    EXPECT_EQ(_log.count("GameAppDelegate: no cross-promotion address, the link stays empty"), 1);
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "Quillkit/Components/TButton.h"
 #include "Quillkit/Components/TRepeatView.h"
 #include "Support/MatchTestRig.h"
+#include "Support/RecordingAudioEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,9 @@ public:
 
 class MainLayerTest : public ::testing::Test {
 protected:
-    MainLayerTest() {
+    MainLayerTest() : MainLayerTest(engine::Size(1080.0f, 1920.0f), std::nullopt) {}
+    MainLayerTest(const engine::Size& frameSize, std::optional<testing_support::MatchTestRig::Screen> screen)
+        : _rig(frameSize, screen) {
         _rig.analytics().add("sSendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
         _rig.startMatch();
     }
@@ -256,6 +260,214 @@ TEST_F(MainLayerTest, TheBackdropCoversTheLayerWithOneChild) {
         EXPECT_GE(node->getContentSize().width * node->getScaleX(), size.width - 0.5f);
         EXPECT_GE(node->getContentSize().height * node->getScaleY(), size.height - 0.5f);
     }
+}
+
+// A 540 × 960 layer on a screen reported as 1080 × 1920 at 5.5 in: a rendering size of 2.75 inches, so
+// cards of 48 × 72, side margins of 12 and a top band of 43.
+class MainLayerHalfSizeTest : public MainLayerTest {
+protected:
+    MainLayerHalfSizeTest()
+        : MainLayerTest(engine::Size(540.0f, 960.0f),
+                        testing_support::MatchTestRig::Screen{1080, 1920, 5.5}) {}
+
+    // A tap on the middle of the node, through the input manager, and the frame after it.
+    void tapOn(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 at =
+            node->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+        testing_support::MatchTestRig::tap(0, at.x, at.y);
+        _rig.step(0.01f);
+    }
+};
+
+TEST_F(MainLayerHalfSizeTest, TheTableTheLabelsAndTheBarSitWhereTheLayoutPutsThem) {
+    MainLayer* layer = main();
+    ASSERT_EQ(layer->getContentSize(), engine::Size(540.0f, 960.0f));
+    const vexlo::_main_layout_settings& layout = *vexlo::currentLayoutSettings;
+    EXPECT_EQ(layout.cardSize, engine::Size(48.0f, 72.0f));
+    EXPECT_FLOAT_EQ(layout.sideMargin, 12.0f);
+    EXPECT_FLOAT_EQ(layout.infoBarHeight, 43.0f);
+
+    vexlo::GamePlayView* view = layer->getGamePlayView();
+    EXPECT_EQ(view->getContentSize(), engine::Size(516.0f, 917.0f));
+    EXPECT_EQ(view->getPosition(), engine::Vec2(270.0f, 458.5f));
+    EXPECT_EQ(view->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+
+    struct LabelCase {
+        engine::Label* label;
+        engine::Vec2 anchor;
+        float x;
+    };
+    engine::Label* time = layer->getTimeLabel();
+    // A diagonal of 6.5 inches or less keeps the clock 5 from the right edge.
+    const float timeX = 540.0f - time->getContentSize().width - 5.0f;
+    for (const LabelCase& item :
+         {LabelCase{layer->getScoreLabel(), {0.0f, 0.5f}, 12.0f},
+          LabelCase{layer->getMovesLabel(), {0.5f, 0.5f}, 270.0f}, LabelCase{time, {0.0f, 0.5f}, timeX}}) {
+        SCOPED_TRACE(item.label->getString());
+        EXPECT_EQ(item.label->getParent(), layer);
+        EXPECT_EQ(item.label->getAnchorPoint(), item.anchor);
+        EXPECT_FLOAT_EQ(item.label->getPositionX(), item.x);
+        EXPECT_FLOAT_EQ(item.label->getPositionY(), 938.5f);
+    }
+
+    // The stored default is left-handed; the bar reads the other way after the hand changes.
+    const std::vector<float> centres = {51.6f, 154.8f, 258.0f, 361.2f, 464.4f};
+    struct HandCase {
+        bool leftHanded;
+        std::vector<vexlo::TButton*> (*order)(MainLayer*);
+    };
+    const HandCase hands[] = {
+        {true,
+         [](MainLayer* l) {
+             return std::vector<vexlo::TButton*>{l->getButtonSettings(), l->getButtonThemes(),
+                                                 l->getButtonGame(), l->getButtonHint(), l->getButtonUndo()};
+         }},
+        {false,
+         [](MainLayer* l) {
+             return std::vector<vexlo::TButton*>{l->getButtonUndo(), l->getButtonHint(), l->getButtonGame(),
+                                                 l->getButtonThemes(), l->getButtonSettings()};
+         }},
+    };
+    for (const HandCase& hand : hands) {
+        SCOPED_TRACE(hand.leftHanded ? "left-handed" : "right-handed");
+        _rig.settings()->setGameUXLeftHanded(hand.leftHanded);
+        layer->onUXChange(nullptr, nullptr);
+        engine::Node* bar = layer->getButtonBar();
+        EXPECT_EQ(bar->getPosition(), engine::Vec2(12.0f, 0.0f));
+        EXPECT_FLOAT_EQ(bar->getContentSize().width, 516.0f);
+        const std::vector<vexlo::TButton*> buttons = hand.order(layer);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(buttons[i]->getParent(), bar);
+            EXPECT_NEAR(buttons[i]->getPositionX(), centres[i], 1e-3f) << "button " << i;
+            EXPECT_FLOAT_EQ(buttons[i]->getPositionY(), bar->getContentSize().height / 2.0f);
+        }
+        // The play view and the labels stay where they were.
+        EXPECT_EQ(layer->getGamePlayView()->getPosition(), engine::Vec2(270.0f, 458.5f));
+        EXPECT_FLOAT_EQ(layer->getScoreLabel()->getPositionX(), 12.0f);
+    }
+
+    engine::Node* bar = layer->getButtonBar();
+    const float height = bar->getContentSize().height;
+    ASSERT_GT(height, 0.0f);
+    layer->hideButtonBar(0.0f);
+    EXPECT_FLOAT_EQ(bar->getPositionY(), -height) << "at once";
+    layer->hideButtonBar(0.3f);
+    EXPECT_EQ(bar->getNumberOfRunningActions(), 0u) << "a hidden bar does not hide again";
+    layer->showButtonBar(0.3f);
+    _rig.step(0.0f);
+    _rig.run(0.05f, 3);
+    EXPECT_NEAR(bar->getPositionY(), -height / 2.0f, 0.01f * height) << "halfway at 0.15 s";
+    EXPECT_FLOAT_EQ(bar->getPositionX(), 12.0f);
+    _rig.run(0.05f, 4);
+    EXPECT_FLOAT_EQ(bar->getPositionY(), 0.0f);
+}
+
+TEST_F(MainLayerHalfSizeTest, TappedUndoUndoesTenTimesThenShowsTheTipAndABusyTableOnlyClicks) {
+    BarTable* table = barTable();
+    MainLayer* layer = main();
+    testing_support::RecordingAudioEngine* audio = testing_support::RecordingAudioEngine::install();
+    layer->setEnableButtonUndo(true);
+    struct Click {
+        int undos;
+        int tips;
+        size_t events;
+    };
+    // Clicks 1 to 10 undo with an event each; the eleventh shows the tip without one; the twelfth undoes.
+    // The taps come 0.01 s apart: on the bar they never make the table's double tap, which asks for hints.
+    std::vector<Click> expected;
+    for (int click = 1; click <= 12; ++click) {
+        const int undos = click <= 10 ? click : click - 1;
+        expected.push_back({undos, click >= 11 ? 1 : 0, static_cast<size_t>(undos)});
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("click " + std::to_string(i + 1));
+        tapOn(layer->getButtonUndo());
+        EXPECT_EQ(table->undos, expected[i].undos);
+        EXPECT_EQ(table->undoTips, expected[i].tips);
+        EXPECT_EQ(events().size(), expected[i].events);
+    }
+    EXPECT_EQ(events(), std::vector<std::string>(11, "Main Menu/button/Undo Tap/1"));
+    EXPECT_EQ(layer->getUndoNum(), 1);
+
+    // A move in progress: the click sounds and nothing else happens.
+    table->showModels();
+    vexlo::UIPile* column = table->tableau()->getUIPile(0);
+    ASSERT_TRUE(table->ctrl()->beginMove(vexlo::CardMoveDrag, column->getTopUICards(1, false),
+                                         table->tableau(), column));
+    audio->clear();
+    for (vexlo::TButton* button : {layer->getButtonUndo(), layer->getButtonHint()}) {
+        tapOn(button);
+    }
+    EXPECT_EQ(table->undos, 11);
+    EXPECT_EQ(table->hints, 0);
+    EXPECT_EQ(events().size(), 11u);
+    // Each click's sound cuts off the one before.
+    int plays = 0;
+    for (const std::string& call : audio->calls()) {
+        const bool play = call.rfind("playEffect Button.mp3 ", 0) == 0;
+        plays += play ? 1 : 0;
+        EXPECT_TRUE(play || call.rfind("stopEffect ", 0) == 0) << call;
+    }
+    EXPECT_EQ(plays, 2);
+    table->ctrl()->reset();
+    tapOn(layer->getButtonHint());
+    EXPECT_EQ(table->hints, 1) << "idle again";
+    engine::AudioEngine::setInstance(nullptr);
+}
+
+TEST_F(MainLayerHalfSizeTest, TheNoMoreHintTextBlinksOnTheHalfSecondsAndTheDimmingCoversTheHintSubtree) {
+    MainLayer* layer = main();
+    layer->showNoMoreHint(3);
+    ASSERT_NE(layer->getHintLabel(), nullptr);
+    EXPECT_EQ(layer->getHintLabel()->getString(), "No more hint");
+    struct Sample {
+        float seconds;
+        bool shown;
+    };
+    const Sample samples[] = {{0.0f, true},  {0.25f, true}, {0.5f, false}, {0.75f, false}, {1.0f, true},
+                              {1.5f, false}, {2.0f, true},  {2.5f, false}, {3.0f, false},  {4.0f, false}};
+    float now = 0.0f;
+    for (const Sample& sample : samples) {
+        // Frames of 0.05 s land on each step's due time.
+        while (now + 0.025f < sample.seconds) {
+            _rig.step(0.05f);
+            now += 0.05f;
+        }
+        EXPECT_EQ(layer->isShowingHintNumber(), sample.shown) << "at " << sample.seconds << " s";
+    }
+
+    // Raised above the dimming and back: the button, its icons and the counter on it, all of it.
+    layer->showHintNumber(2, 5);
+    for (const float z : {1000.0f, 0.0f}) {
+        layer->setEnableDimButtonHint(z == 0.0f);
+        std::vector<engine::Node*> nodes = {layer->getButtonHint()};
+        size_t checked = 0;
+        while (!nodes.empty()) {
+            engine::Node* node = nodes.back();
+            nodes.pop_back();
+            EXPECT_FLOAT_EQ(node->getGlobalZOrder(), z) << node->getName();
+            ++checked;
+            for (engine::Node* child : node->getChildren()) {
+                nodes.push_back(child);
+            }
+        }
+        EXPECT_GT(checked, 3u);
+        EXPECT_EQ(layer->getHintLabel()->getParent(), layer->getButtonHint()->getIcon());
+    }
+}
+
+TEST_F(MainLayerHalfSizeTest, ALayerLetGoInTheMiddleOfTheBlinkingLivesUntilItsLastStep) {
+    MainLayer* layer = main();
+    layer->showNoMoreHint(3);
+    _rig.run(0.1f, 7);
+    engine::Label* label = layer->getHintLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisible()) << "hidden at 0.7 s";
+    _rig.manager()->cleanup();
+    _rig.run(0.1f, 30); // the remaining steps run on the layer the scheduler still holds
+    engine::AutoreleasePool::getCurrent().drain();
+    EXPECT_EQ(_rig.root(), nullptr);
 }
 
 } // namespace

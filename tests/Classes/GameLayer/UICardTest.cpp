@@ -321,6 +321,21 @@ TEST_F(UICardTest, AViewInAPlayViewTakesTheLayoutCardSize) {
     view->updateCard(false, false);
     EXPECT_EQ(view->getContentSize(), Size(60, 90));
     EXPECT_EQ(view->getBackSprite()->getContentSize(), Size(60, 90));
+
+    // A layout at the same card size keeps both pictures; a new card size renders both again.
+    engine::Sprite* face = view->getFrontSprite();
+    engine::Sprite* back = view->getBackSprite();
+    view->layout();
+    EXPECT_EQ(view->getFrontSprite(), face);
+    EXPECT_EQ(view->getBackSprite(), back);
+    EXPECT_EQ(view->getChildren().size(), 1u);
+    portraitLayoutSettings.cardSize = Size(48, 72);
+    view->layout();
+    EXPECT_NE(view->getFrontSprite(), face);
+    EXPECT_NE(view->getBackSprite(), back);
+    EXPECT_EQ(view->getContentSize(), Size(48, 72));
+    EXPECT_EQ(view->getFrontSprite()->getContentSize(), Size(48, 72));
+    EXPECT_EQ(view->getBackSprite()->getContentSize(), Size(48, 72));
     portraitLayoutSettings = saved;
 }
 

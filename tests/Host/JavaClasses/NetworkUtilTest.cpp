@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using host::NetworkUtil;
@@ -48,6 +50,20 @@ TEST_F(NetworkUtilTest, AServerThatNeverAnswersGivesNullAfterTheReadTimeOut) {
     LogCapture log;
     EXPECT_EQ(download(server.urlFor("/silent"), 1000, 200), std::nullopt);
     EXPECT_TRUE(log.contains("failed: no data for 200 ms"));
+}
+
+TEST_F(NetworkUtilTest, AServerThatTricklesBytesIsCutOffAtTheSumOfBothTimeOuts) {
+    // A byte every 50 ms never lets the 300 ms read time-out fire; the whole download still ends at
+    // 200 + 300 ms.
+    server.trickle("/drip", 50);
+    LogCapture log;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(download(server.urlFor("/drip"), 200, 300), std::nullopt);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, std::chrono::milliseconds(400)) << "bytes kept arriving until the cap";
+    EXPECT_LT(took, std::chrono::milliseconds(2000));
+    EXPECT_TRUE(log.contains("NetworkUtil: download of " + server.urlFor("/drip") + " failed:"))
+        << log.joined();
 }
 
 TEST_F(NetworkUtilTest, OnlyWebAddressesAreFetched) {
