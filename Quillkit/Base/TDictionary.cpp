@@ -328,42 +328,42 @@ TArray* TDictionary::allKeysForObject(const Ref* object) const {
     return keysWhere(0, [object](const DictElement* element) { return element->_object == object; });
 }
 
-DictElement* TDictionary::findElement(const char* key, unsigned length, unsigned hash) const {
+inline DictElement* TDictionary::findElement(const char* key, unsigned length, unsigned hash) const {
     DictElement* element = nullptr;
     HASH_FIND_BYHASHVALUE(hh, _elements, key, length, hash, element);
     return element;
 }
 
-DictElement* TDictionary::findElement(int key, unsigned hash) const {
+inline DictElement* TDictionary::findElement(int key, unsigned hash) const {
     DictElement* element = nullptr;
     HASH_FIND_BYHASHVALUE(hh, _elements, &key, sizeof key, hash, element);
     return element;
 }
 
 Ref* TDictionary::objectForKey(const std::string& key) const {
-    if (_keyKind == KeyKindNone) {
-        return nullptr;
+    // The lookup first, so that the assertion's work stays off its path.
+    if (_keyKind == KeyKindString && _elements) {
+        const char* text = key.c_str();
+        const unsigned length = keyLength(text);
+        DictElement* element = findElement(text, length, dictionaryHash(text, length));
+        return element ? element->_object : nullptr;
     }
-    ENGINE_ASSERT(_keyKind == KeyKindString, "this dictionary does not use string as key.");
-    if (_keyKind != KeyKindString || !_elements) {
-        return nullptr;
+    if (_keyKind != KeyKindNone) {
+        ENGINE_ASSERT(_keyKind == KeyKindString, "this dictionary does not use string as key.");
     }
-    const char* text = key.c_str();
-    const unsigned length = keyLength(text);
-    DictElement* element = findElement(text, length, dictionaryHash(text, length));
-    return element ? element->_object : nullptr;
+    return nullptr;
 }
 
 Ref* TDictionary::objectForKey(int key) const {
-    if (_keyKind == KeyKindNone) {
-        return nullptr;
+    // The lookup first, so that the assertion's work stays off its path.
+    if (_keyKind == KeyKindInteger && _elements) {
+        DictElement* element = findElement(key, hashOf(key));
+        return element ? element->_object : nullptr;
     }
-    ENGINE_ASSERT(_keyKind == KeyKindInteger, "this dictionary does not use integer as key.");
-    if (_keyKind != KeyKindInteger || !_elements) {
-        return nullptr;
+    if (_keyKind != KeyKindNone) {
+        ENGINE_ASSERT(_keyKind == KeyKindInteger, "this dictionary does not use integer as key.");
     }
-    DictElement* element = findElement(key, hashOf(key));
-    return element ? element->_object : nullptr;
+    return nullptr;
 }
 
 TString* TDictionary::valueForKey(const std::string& key) const {
