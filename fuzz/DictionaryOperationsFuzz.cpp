@@ -122,6 +122,18 @@ void run(Reader& reader, const std::vector<engine::Ref*>& values) {
         return std::find_if(model.begin(), model.end(),
                             [&key](const auto& entry) { return entry.first == key; });
     };
+    // A new key goes to the end; a new value for a key moves it there; the same value changes nothing.
+    auto store = [&](const Key& key, engine::Ref* value) {
+        dictionary->setObject(value, key);
+        auto found = position(stored(key));
+        if (found != model.end() && found->second == value) {
+            return;
+        }
+        if (found != model.end()) {
+            model.erase(found);
+        }
+        model.emplace_back(stored(key), value);
+    };
     int steps = 0;
     while (!reader.empty() && steps++ < 4000) {
         const std::uint8_t operation = reader.byte();
@@ -130,30 +142,14 @@ void run(Reader& reader, const std::vector<engine::Ref*>& values) {
         case 1:
         case 2: { // store or replace
             const Key key = nextKey();
-            engine::Ref* value = values[reader.byte() % values.size()];
-            dictionary->setObject(value, key);
-            auto found = position(stored(key));
-            if (found == model.end()) {
-                model.emplace_back(stored(key), value);
-            } else if (found->second != value) {
-                model.erase(found);
-                model.emplace_back(stored(key), value);
-            }
+            store(key, values[reader.byte() % values.size()]);
             break;
         }
         case 3: { // many stores of a run of keys, which makes the table grow
             const int runLength = reader.byte();
             for (int i = 0; i < runLength; ++i) {
                 const Key key = nextKey();
-                engine::Ref* value = values[i % values.size()];
-                dictionary->setObject(value, key);
-                auto found = position(stored(key));
-                if (found == model.end()) {
-                    model.emplace_back(stored(key), value);
-                } else if (found->second != value) {
-                    model.erase(found);
-                    model.emplace_back(stored(key), value);
-                }
+                store(key, values[i % values.size()]);
             }
             break;
         }
