@@ -12,13 +12,12 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/ShowcaseScene.h"
+#include "bench/Support/OffscreenBench.h"
 #include "bench/Support/ProcessCpuTime.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -68,13 +67,8 @@ void BM_TableFrameHeadless(benchmark::State& state) {
 }
 
 void BM_TableFrameGLES2(benchmark::State& state) {
-    engine::GLContext::Options options;
-    options.width = int(WINDOW.width);
-    options.height = int(WINDOW.height);
-    std::string error;
-    std::unique_ptr<engine::GLContext> context = engine::GLContext::create(options, &error);
+    std::unique_ptr<engine::GLContext> context = bench_support::createGLContext(state, WINDOW);
     if (!context) {
-        state.SkipWithError(("no GL context: " + error).c_str());
         return;
     }
     runFrames(state);
@@ -87,10 +81,5 @@ BENCHMARK(BM_TableFrameGLES2)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen unless the caller chose a video driver.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runOffscreenBenchmarks(argc, argv);
 }

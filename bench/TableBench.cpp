@@ -21,13 +21,12 @@
 #include "Engine/Scene/Scene.h"
 #include "Quillkit/Base/TArray.h"
 #include "Support/TableBenchSetup.h"
+#include "bench/Support/OffscreenBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -152,13 +151,8 @@ void BM_DealOfTenFrameHeadless(benchmark::State& state) {
 }
 
 void BM_DealOfTenFrameGLES2(benchmark::State& state) {
-    engine::GLContext::Options options;
-    options.width = int(SCREEN.width);
-    options.height = int(SCREEN.height);
-    std::string error;
-    std::unique_ptr<engine::GLContext> context = engine::GLContext::create(options, &error);
+    std::unique_ptr<engine::GLContext> context = bench_support::createGLContext(state, SCREEN);
     if (!context) {
-        state.SkipWithError(("no GL context: " + error).c_str());
         return;
     }
     runFrames(state);
@@ -174,10 +168,5 @@ BENCHMARK(BM_DealOfTenFrameHeadless)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen unless the caller chose a video driver.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runOffscreenBenchmarks(argc, argv);
 }

@@ -10,39 +10,112 @@
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
-// The table's hash and bucket policy, chosen for speed; they change where entries sit in the buckets, never
-// the order in which the dictionary is walked (the order of insertion). uthash expands the macros here only.
+// The table's hash, key comparison and bucket policy, chosen for speed; they change where entries sit in
+// the buckets, never the order in which the dictionary is walked (the order of insertion). uthash
+// expands its macros here only.
 #undef HASH_FUNCTION
 #define HASH_FUNCTION(keyptr, keylen, hashv) ((hashv) = ::vexlo::dictionaryHash((keyptr), (keylen)))
+#undef HASH_KEYCMP
+#define HASH_KEYCMP(a, b, n) ::vexlo::compareHashedKeys((a), (b), (n))
+// Most dictionaries hold a handful of entries; larger ones grow by the load rule in linkElement.
+#undef HASH_INITIAL_NUM_BUCKETS
+#undef HASH_INITIAL_NUM_BUCKETS_LOG2
+#define HASH_INITIAL_NUM_BUCKETS 8U
+#define HASH_INITIAL_NUM_BUCKETS_LOG2 3U
+// The bucket is chosen by the hash's high bits (the bucket count is a power of two).
+#undef HASH_TO_BKT
+#define HASH_TO_BKT(hashv, num_bkts, bkt) ((bkt) = ::vexlo::bucketOf((hashv), (num_bkts)))
 
 namespace vexlo {
 
 namespace {
 
-std::uint64_t mixBits(std::uint64_t value) {
-    value ^= value >> 33;
-    value *= 0xff51afd7ed558ccdULL;
-    value ^= value >> 33;
-    value *= 0xc4ceb9fe1a85ec53ULL;
-    value ^= value >> 33;
-    return value;
+std::uint64_t load64(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
-// Integer keys (four bytes) get one multiply-and-shift mix, whose low bits (which choose the bucket)
-// depend on every key bit; other keys keep uthash's own hash.
-unsigned dictionaryHash(const void* key, unsigned length) {
-    if (length == sizeof(std::uint32_t)) {
-        std::uint32_t word = 0;
-        std::memcpy(&word, key, sizeof word);
-        return static_cast<unsigned>(mixBits(word));
-    }
-    unsigned hash = 0;
-    HASH_JEN(key, length, hash);
-    return hash;
+std::uint32_t load32(const unsigned char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
+
+// The full product of two words folded onto one: every input bit reaches every output bit.
+std::uint64_t foldedProduct(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+constexpr std::uint64_t hashConstant0 = 0x9e3779b97f4a7c15ULL;
+constexpr std::uint64_t hashConstant1 = 0xd6e8feb86659fd93ULL;
+constexpr std::uint64_t hashConstant2 = 0xa0761d6478bd642fULL;
+
+// Sixteen bytes per step; the last (up to sixteen) bytes are read as two words that may overlap, which
+// is safe because the length is part of the hash.
+unsigned bytesHash(const unsigned char* bytes, unsigned length) {
+    std::uint64_t state = hashConstant0 ^ (length * hashConstant2);
+    unsigned left = length;
+    while (left > 16) {
+        state = foldedProduct(load64(bytes) ^ hashConstant1, load64(bytes + 8) ^ state);
+        bytes += 16;
+        left -= 16;
+    }
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    if (left >= 8) {
+        first = load64(bytes);
+        second = load64(bytes + left - 8);
+    } else if (left >= 4) {
+        first = load32(bytes);
+        second = load32(bytes + left - 4);
+    } else if (left > 0) {
+        first = (std::uint64_t{bytes[0]} << 16) | (std::uint64_t{bytes[left / 2]} << 8) | bytes[left - 1];
+    }
+    const std::uint64_t mixed = foldedProduct(first ^ hashConstant1, second ^ state);
+    const std::uint64_t hash = foldedProduct(mixed ^ hashConstant0, hashConstant2 ^ length);
+    return static_cast<unsigned>(hash ^ (hash >> 32));
+}
+
+// Multiplication by an odd constant: a bijection of the four bytes, so two four-byte keys with the same
+// hash are the same key. Its high bits, which choose the bucket, depend on every key bit and spread runs
+// of keys evenly.
+unsigned wordHash(std::uint32_t word) {
+    return word * 0x9e3779b9U;
+}
+
+unsigned bucketOf(unsigned hash, unsigned bucketCount) {
+    return static_cast<unsigned>((std::uint64_t{hash} * bucketCount) >> 32);
+}
+
+unsigned dictionaryHash(const void* key, unsigned length) {
+    const auto* bytes = static_cast<const unsigned char*>(key);
+    return length == sizeof(std::uint32_t) ? wordHash(load32(bytes)) : bytesHash(bytes, length);
+}
+
+// uthash compares keys only after their hashes and lengths matched, and a four-byte key's hash is a
+// bijection of its bytes: integer keys (and four-byte texts) are then known equal without reading them.
+int compareHashedKeys(const void* a, const void* b, unsigned length) {
+    return length == sizeof(std::uint32_t) ? 0 : std::memcmp(a, b, length);
+}
+
+unsigned hashOf(int key) {
+    return wordHash(static_cast<std::uint32_t>(key));
+}
+
+// The table doubles its buckets when it holds more entries than buckets, so that a lookup meets little
+// more than its own entry.
+constexpr unsigned entriesPerBucketBeforeExpansion = 1;
+
+constexpr unsigned firstChunkCapacity = 4;
+constexpr unsigned largestChunkCapacity = 512;
 
 } // namespace
 
@@ -80,25 +153,97 @@ bool isTooDeep(int depth, Direction direction) {
 
 // DictElement
 
-DictElement::DictElement(const char* strKey, Ref* object) : _object(object), hh() {
+DictElement::DictElement(const char* strKey, Ref* object)
+    : DictElement(strKey ? strKey : "", strKey ? keyLength(strKey) : 0, object) {
     ENGINE_ASSERT(strKey && *strKey, "Invalid key value.");
-    if (strKey) {
-        _strKey = strKey;
+}
+
+DictElement::DictElement(const char* strKey, unsigned length, Ref* object) : hh(), _object(object) {
+    char* text = _shortKey;
+    _keyForm = KeyFormShort;
+    if (length >= shortKeyCapacity) {
+        _longKey = new char[length + 1];
+        _keyForm = KeyFormLong;
+        text = _longKey;
+    }
+    std::memcpy(text, strKey, length);
+    text[length] = '\0';
+}
+
+DictElement::DictElement(int intKey, Ref* object)
+    : hh(), _object(object), _intKey(intKey), _keyForm(KeyFormInteger) {}
+
+DictElement::~DictElement() {
+    if (_keyForm == KeyFormLong) {
+        delete[] _longKey;
     }
 }
 
-DictElement::DictElement(int intKey, Ref* object) : _intKey(intKey), _object(object), hh() {}
-
-DictElement::~DictElement() = default;
+const char* DictElement::strKey() const {
+    switch (_keyForm) {
+    case KeyFormShort:
+        return _shortKey;
+    case KeyFormLong:
+        return _longKey;
+    case KeyFormInteger:
+        break;
+    }
+    return "";
+}
 
 const char* DictElement::getStrKey() const {
-    ENGINE_ASSERT(!_strKey.empty(), "Should not call this function for integer dictionary");
-    return _strKey.c_str();
+    ENGINE_ASSERT(*strKey() != '\0', "Should not call this function for integer dictionary");
+    return strKey();
 }
 
 int DictElement::getIntKey() const {
-    ENGINE_ASSERT(_strKey.empty(), "Should not call this function for string dictionary");
-    return _intKey;
+    ENGINE_ASSERT(_keyForm == KeyFormInteger, "Should not call this function for string dictionary");
+    return _keyForm == KeyFormInteger ? _intKey : 0;
+}
+
+// Element storage
+
+// A chunk's slots follow its header, which its alignment pads to an entry's alignment.
+struct alignas(DictElement) TDictionary::ElementChunk {
+    ElementChunk* next;
+    unsigned capacity;
+    unsigned used;
+};
+
+struct TDictionary::FreeSlot {
+    FreeSlot* next;
+};
+
+void* TDictionary::takeElementSlot() {
+    if (FreeSlot* slot = _freeSlots) {
+        _freeSlots = slot->next;
+        slot->~FreeSlot();
+        return slot;
+    }
+    if (!_chunks || _chunks->used == _chunks->capacity) {
+        const unsigned capacity = _nextChunkCapacity ? _nextChunkCapacity : firstChunkCapacity;
+        _nextChunkCapacity = std::min(capacity * 2, largestChunkCapacity);
+        void* memory = ::operator new(sizeof(ElementChunk) + capacity * sizeof(DictElement),
+                                      std::align_val_t(alignof(DictElement)));
+        _chunks = new (memory) ElementChunk{_chunks, capacity, 0};
+    }
+    char* slots = reinterpret_cast<char*>(_chunks) + sizeof(ElementChunk);
+    return slots + sizeof(DictElement) * _chunks->used++;
+}
+
+void TDictionary::giveBackElementSlot(DictElement* element) {
+    element->~DictElement();
+    _freeSlots = new (static_cast<void*>(element)) FreeSlot{_freeSlots};
+}
+
+void TDictionary::releaseElementStorage() {
+    while (ElementChunk* chunk = _chunks) {
+        _chunks = chunk->next;
+        chunk->~ElementChunk();
+        ::operator delete(static_cast<void*>(chunk), std::align_val_t(alignof(DictElement)));
+    }
+    _freeSlots = nullptr;
+    _nextChunkCapacity = 0;
 }
 
 // TDictionary
@@ -169,7 +314,7 @@ TArray* TDictionary::keysWhere(int capacity, const Test& test) const {
         if (_keyKind == KeyKindInteger) {
             keys->addObject(engine::Integer::create(element->_intKey));
         } else {
-            keys->addObject(TString::create(element->_strKey));
+            keys->addObject(TString::create(element->strKey()));
         }
     }
     return keys;
@@ -183,44 +328,42 @@ TArray* TDictionary::allKeysForObject(const Ref* object) const {
     return keysWhere(0, [object](const DictElement* element) { return element->_object == object; });
 }
 
-DictElement* TDictionary::findElement(const char* key) const {
+inline DictElement* TDictionary::findElement(const char* key, unsigned length, unsigned hash) const {
     DictElement* element = nullptr;
-    if (_elements && key) {
-        HASH_FIND(hh, _elements, key, keyLength(key), element);
-    }
+    HASH_FIND_BYHASHVALUE(hh, _elements, key, length, hash, element);
     return element;
 }
 
-DictElement* TDictionary::findElement(int key) const {
+inline DictElement* TDictionary::findElement(int key, unsigned hash) const {
     DictElement* element = nullptr;
-    if (_elements) {
-        HASH_FIND_INT(_elements, &key, element);
-    }
+    HASH_FIND_BYHASHVALUE(hh, _elements, &key, sizeof key, hash, element);
     return element;
 }
 
 Ref* TDictionary::objectForKey(const std::string& key) const {
-    if (_keyKind == KeyKindNone) {
-        return nullptr;
+    // The lookup first, so that the assertion's work stays off its path.
+    if (_keyKind == KeyKindString && _elements) {
+        const char* text = key.c_str();
+        const unsigned length = keyLength(text);
+        DictElement* element = findElement(text, length, dictionaryHash(text, length));
+        return element ? element->_object : nullptr;
     }
-    ENGINE_ASSERT(_keyKind == KeyKindString, "this dictionary does not use string as key.");
-    if (_keyKind != KeyKindString) {
-        return nullptr;
+    if (_keyKind != KeyKindNone) {
+        ENGINE_ASSERT(_keyKind == KeyKindString, "this dictionary does not use string as key.");
     }
-    DictElement* element = findElement(key.c_str());
-    return element ? element->_object : nullptr;
+    return nullptr;
 }
 
 Ref* TDictionary::objectForKey(int key) const {
-    if (_keyKind == KeyKindNone) {
-        return nullptr;
+    // The lookup first, so that the assertion's work stays off its path.
+    if (_keyKind == KeyKindInteger && _elements) {
+        DictElement* element = findElement(key, hashOf(key));
+        return element ? element->_object : nullptr;
     }
-    ENGINE_ASSERT(_keyKind == KeyKindInteger, "this dictionary does not use integer as key.");
-    if (_keyKind != KeyKindInteger) {
-        return nullptr;
+    if (_keyKind != KeyKindNone) {
+        ENGINE_ASSERT(_keyKind == KeyKindInteger, "this dictionary does not use integer as key.");
     }
-    DictElement* element = findElement(key);
-    return element ? element->_object : nullptr;
+    return nullptr;
 }
 
 TString* TDictionary::valueForKey(const std::string& key) const {
@@ -245,11 +388,11 @@ Ref* TDictionary::randomObject() const {
     return objectForKey(static_cast<TString*>(key)->getStdString());
 }
 
-template <typename Key>
-void TDictionary::storeObject(Ref* object, const Key& key) {
-    DictElement* element = findElement(key);
+template <typename... Key>
+void TDictionary::storeObject(Ref* object, unsigned hash, const Key&... key) {
+    DictElement* element = findElement(key..., hash);
     if (!element) {
-        setObjectUnSafe(object, key);
+        appendElement(object, key..., hash);
         return;
     }
     if (element->_object == object) {
@@ -259,8 +402,29 @@ void TDictionary::storeObject(Ref* object, const Key& key) {
     Ref* old = element->_object;
     old->retain();
     removeObjectForElememt(element);
-    setObjectUnSafe(object, key);
+    appendElement(object, key..., hash);
     old->release();
+}
+
+void TDictionary::appendElement(Ref* object, const char* key, unsigned length, unsigned hash) {
+    object->retain();
+    auto* element = new (takeElementSlot()) DictElement(key, length, object);
+    linkElement(element, element->strKey(), length, hash);
+}
+
+void TDictionary::appendElement(Ref* object, int key, unsigned hash) {
+    object->retain();
+    auto* element = new (takeElementSlot()) DictElement(key, object);
+    linkElement(element, &element->_intKey, sizeof element->_intKey, hash);
+}
+
+void TDictionary::linkElement(DictElement* element, const void* key, unsigned length, unsigned hash) {
+    HASH_ADD_KEYPTR_BYHASHVALUE(hh, _elements, key, length, hash, element);
+    UT_hash_table* table = _elements->hh.tbl;
+    if (table->num_items > table->num_buckets * entriesPerBucketBeforeExpansion && !table->noexpand) {
+        [[maybe_unused]] int outOfMemory = 0;
+        HASH_EXPAND_BUCKETS(hh, table, outOfMemory);
+    }
 }
 
 void TDictionary::setObject(Ref* object, const std::string& key) {
@@ -275,7 +439,9 @@ void TDictionary::setObject(Ref* object, const std::string& key) {
     if (_keyKind != KeyKindString) {
         return;
     }
-    storeObject(object, key.c_str());
+    const char* text = key.c_str();
+    const unsigned length = keyLength(text);
+    storeObject(object, dictionaryHash(text, length), text, length);
 }
 
 void TDictionary::setObject(Ref* object, int key) {
@@ -290,7 +456,7 @@ void TDictionary::setObject(Ref* object, int key) {
     if (_keyKind != KeyKindInteger) {
         return;
     }
-    storeObject(object, key);
+    storeObject(object, hashOf(key), key);
 }
 
 void TDictionary::setObjectUnSafe(Ref* object, const std::string& key) {
@@ -300,10 +466,9 @@ void TDictionary::setObjectUnSafe(Ref* object, const std::string& key) {
         return;
     }
     _keyKind = KeyKindString;
-    object->retain();
-    auto* element = new DictElement(key.c_str(), object);
-    const char* storedKey = element->_strKey.c_str();
-    HASH_ADD_KEYPTR(hh, _elements, storedKey, keyLength(storedKey), element);
+    const char* text = key.c_str();
+    const unsigned length = keyLength(text);
+    appendElement(object, text, length, dictionaryHash(text, length));
 }
 
 void TDictionary::setObjectUnSafe(Ref* object, int key) {
@@ -312,9 +477,7 @@ void TDictionary::setObjectUnSafe(Ref* object, int key) {
         return;
     }
     _keyKind = KeyKindInteger;
-    object->retain();
-    auto* element = new DictElement(key, object);
-    HASH_ADD_INT(_elements, _intKey, element);
+    appendElement(object, key, hashOf(key));
 }
 
 void TDictionary::removeObjectForKey(const std::string& key) {
@@ -326,7 +489,9 @@ void TDictionary::removeObjectForKey(const std::string& key) {
     if (_keyKind != KeyKindString || isEmptyKey(key)) {
         return;
     }
-    removeObjectForElememt(findElement(key.c_str()));
+    const char* text = key.c_str();
+    const unsigned length = keyLength(text);
+    removeObjectForElememt(findElement(text, length, dictionaryHash(text, length)));
 }
 
 void TDictionary::removeObjectForKey(int key) {
@@ -337,7 +502,7 @@ void TDictionary::removeObjectForKey(int key) {
     if (_keyKind != KeyKindInteger) {
         return;
     }
-    removeObjectForElememt(findElement(key));
+    removeObjectForElememt(findElement(key, hashOf(key)));
 }
 
 void TDictionary::removeObjectsForKeys(const TArray* keys) {
@@ -358,7 +523,7 @@ void TDictionary::removeObjectForElememt(DictElement* element) {
     // Unlinked and deleted first: the value's destructor may reach back into this dictionary.
     HASH_DEL(_elements, element);
     Ref* object = element->_object;
-    delete element;
+    giveBackElementSlot(element);
     object->release();
 }
 
@@ -367,6 +532,7 @@ void TDictionary::removeAllObjects() {
     while (_elements) {
         removeObjectForElememt(_elements);
     }
+    releaseElementStorage();
 }
 
 TDictionary* TDictionary::clone() const {
@@ -379,7 +545,7 @@ TDictionary* TDictionary::clone() const {
         if (_keyKind == KeyKindInteger) {
             copy->setObject(value, element->_intKey);
         } else {
-            copy->setObject(value, element->_strKey);
+            copy->setObject(value, element->strKey());
         }
     }
     return copy;
@@ -464,7 +630,7 @@ bool TDictionary::toPropertyMap(const TDictionary* dictionary, engine::ValueMap&
         if (!toPropertyValue(element->_object, value, depth + 1)) {
             return false;
         }
-        map[element->_strKey] = std::move(value);
+        map[element->strKey()] = std::move(value);
     }
     return true;
 }

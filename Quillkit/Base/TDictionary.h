@@ -34,10 +34,22 @@ public:
 private:
     friend class TDictionary;
 
-    std::string _strKey;
-    int _intKey = 0;
-    engine::Ref* _object; // retained by the dictionary, not by the entry
+    enum KeyForm : unsigned char { KeyFormInteger, KeyFormShort, KeyFormLong };
+    // Keys up to this many bytes (with their NUL) are kept in the entry itself.
+    static constexpr unsigned shortKeyCapacity = 16;
+
+    DictElement(const char* strKey, unsigned length, engine::Ref* object);
+    const char* strKey() const;
+
+    // A lookup reads the handle and the value, which lead the entry; an integer key is never read by it.
     UT_hash_handle hh;
+    engine::Ref* _object; // retained by the dictionary, not by the entry
+    union {
+        int _intKey;
+        char _shortKey[shortKeyCapacity];
+        char* _longKey; // owned
+    };
+    KeyForm _keyForm;
 };
 
 // Maps string keys or integer keys (never both: the first insertion decides) to reference-counted
@@ -127,14 +139,30 @@ private:
     // Keys, formed as allKeys forms them, of the entries that pass the test; null when there is no entry.
     template <typename Test>
     TArray* keysWhere(int capacity, const Test& test) const;
-    DictElement* findElement(const char* key) const;
-    DictElement* findElement(int key) const;
+    DictElement* findElement(const char* key, unsigned length, unsigned hash) const;
+    DictElement* findElement(int key, unsigned hash) const;
     // Shared by both key kinds: keep the entry when it holds this object, else re-append it at the end.
-    template <typename Key>
-    void storeObject(engine::Ref* object, const Key& key);
+    // The key is (text, length) or an integer, hashed once by the caller.
+    template <typename... Key>
+    void storeObject(engine::Ref* object, unsigned hash, const Key&... key);
+    // Appends a new entry whose key has already been hashed; retains the object.
+    void appendElement(engine::Ref* object, const char* key, unsigned length, unsigned hash);
+    void appendElement(engine::Ref* object, int key, unsigned hash);
+    void linkElement(DictElement* element, const void* key, unsigned length, unsigned hash);
+
+    // Entries live in chunks owned by the dictionary rather than in one allocation each; a removed
+    // entry's slot is reused by the next insertion.
+    struct ElementChunk;
+    struct FreeSlot;
+    void* takeElementSlot();
+    void giveBackElementSlot(DictElement* element);
+    void releaseElementStorage();
 
     DictElement* _elements = nullptr; // uthash table head; null while there is no entry
     KeyKind _keyKind = KeyKindNone;
+    ElementChunk* _chunks = nullptr; // newest first
+    FreeSlot* _freeSlots = nullptr;  // removed entries' slots, linked through their first bytes
+    unsigned _nextChunkCapacity = 0;
 };
 
 } // namespace vexlo

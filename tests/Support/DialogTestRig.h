@@ -140,6 +140,24 @@ public:
     }
 
     LogCapture& log() { return DialogRigLog::log; }
+    // The dialog laid out and shown, with one frame run.
+    template <typename Dialog>
+    Dialog* open(Dialog* dialog) {
+        dialog->layout();
+        dialog->show();
+        step(0.0f);
+        return dialog;
+    }
+    // A tap at the node's centre, then a frame.
+    void tapOn(const engine::Node* node) {
+        const engine::Vec2 at = centreOf(node);
+        tap(0, at.x, at.y);
+        step(0.01f);
+    }
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+    }
     // A new headless window of the size; the delegate's rendering sizes follow at its next configuration.
     static void setWindow(const engine::Size& frameSize) {
         engine::Director::getInstance()->setOpenGLView(engine::GLView::createHeadless("test", frameSize));

@@ -362,18 +362,10 @@ public:
         _manager->getFoundationCards()->clear();
         _manager->getTableAuxCards()->clear();
         uint16_t id = firstId;
-        auto fill = [&id](vexlo::CardList* pile, const std::vector<CardSpec>& specs) {
-            for (const CardSpec& spec : specs) {
-                vexlo::Card* card =
-                    vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
-                card->setFaceUp(spec.faceUp);
-                pile->add(card);
-            }
-        };
         for (size_t i = 0; i < columns.size() && i < 10; ++i) {
-            fill(_manager->getTableAuxCards()->getPile(static_cast<int32_t>(i)), columns[i]);
+            addCards(_manager->getTableAuxCards()->getPile(static_cast<int32_t>(i)), columns[i], id);
         }
-        fill(_manager->getStockCards()->getPile(1), stockPile);
+        addCards(_manager->getStockCards()->getPile(1), stockPile, id);
         table()->showModels();
     }
 

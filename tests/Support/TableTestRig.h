@@ -27,10 +27,11 @@
 #include "Support/ThemeTestRig.h"
 #include "Support/ViewTestRig.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -93,16 +94,32 @@ inline CardSpec down(int rank, vexlo::_suit suit = vexlo::SuitSpades) {
     return CardSpec{rank, suit, false};
 }
 
-// A new model list of the cards, bottom first, numbered from `firstId`.
-inline vexlo::CardList* cardList(std::initializer_list<CardSpec> specs, uint16_t firstId = 1) {
-    vexlo::CardList* list = vexlo::CardList::create(true);
-    uint16_t id = firstId;
+// Appends the cards to the model pile, bottom first, numbered from `nextId` on; `nextId` ends past the
+// last of them.
+inline void addCards(vexlo::CardList* pile, const std::vector<CardSpec>& specs, uint16_t& nextId) {
     for (const CardSpec& spec : specs) {
-        vexlo::Card* card = vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
+        vexlo::Card* card = vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, nextId++);
         card->setFaceUp(spec.faceUp);
-        list->add(card);
+        pile->add(card);
     }
+}
+
+// A new model list of the cards, bottom first, numbered from `firstId`.
+inline vexlo::CardList* cardList(const std::vector<CardSpec>& specs, uint16_t firstId = 1) {
+    vexlo::CardList* list = vexlo::CardList::create(true);
+    addCards(list, specs, firstId);
     return list;
+}
+
+// The area's piles, from its first, show new lists of the cards; the identifiers run on from 1 across the
+// piles.
+inline void showColumns(vexlo::CardAreaView* area, const std::vector<std::vector<CardSpec>>& columns) {
+    uint16_t id = 1;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        vexlo::CardList* cards = vexlo::CardList::create(true);
+        addCards(cards, columns[i], id);
+        area->getUIPile(static_cast<int>(i))->setCards(cards);
+    }
 }
 
 // `closed` face-down cards under `open` face-up ones whose suits alternate, so that only the top card

@@ -43,25 +43,10 @@ private:
     float _centreHeight;
 };
 
-Vec2 centreOf(const engine::Node* node) {
-    const Size size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(size.width / 2.0f, size.height / 2.0f));
-}
-
 class GameDialogTest : public ::testing::Test {
 protected:
-    GameDialog* openMenu() {
-        GameDialog* dialog = GameDialog::create();
-        dialog->layout();
-        dialog->show();
-        rig.step(0.0f);
-        return dialog;
-    }
-    void tapOn(const engine::Node* node) {
-        const Vec2 at = centreOf(node);
-        DialogTestRig::tap(0, at.x, at.y);
-        rig.step(0.01f);
-    }
+    GameDialog* openMenu() { return rig.open(GameDialog::create()); }
+    void tapOn(const engine::Node* node) { rig.tapOn(node); }
 
     DialogTestRig rig;
 };
@@ -95,7 +80,7 @@ TEST_F(GameDialogTest, TheRowsFillTheCentreHeightExactly) {
         dialog->getMediumButton(),    dialog->getHardButton(), dialog->getSeparator(2),
         dialog->getSolitaireButton(), dialog->getSeparator(3), dialog->getStatisticsButton()};
     for (size_t i = 1; i < order.size(); ++i) {
-        EXPECT_GT(centreOf(order[i - 1]).y, centreOf(order[i]).y) << i;
+        EXPECT_GT(DialogTestRig::centreOf(order[i - 1]).y, DialogTestRig::centreOf(order[i]).y) << i;
     }
     frames->removeSpriteFrameByName("crossbar.png");
 }
@@ -250,13 +235,13 @@ TEST_F(GameDialogTest, APressedBlockHidesTheLinesNextToIt) {
         return std::vector<bool>{dialog->getSeparator(1)->isVisible(), dialog->getSeparator(2)->isVisible(),
                                  dialog->getSeparator(3)->isVisible()};
     };
-    const Vec2 replay = centreOf(dialog->getReplayButton());
-    const Vec2 hard = centreOf(dialog->getHardButton());
+    const Vec2 replay = DialogTestRig::centreOf(dialog->getReplayButton());
+    const Vec2 hard = DialogTestRig::centreOf(dialog->getHardButton());
     DialogTestRig::down(0, replay.x, replay.y);
     EXPECT_EQ(visible(), (std::vector<bool>{false, true, true}));
     DialogTestRig::move(0, hard.x, hard.y);
     EXPECT_EQ(visible(), (std::vector<bool>{true, false, true}));
-    const Vec2 solitaire = centreOf(dialog->getSolitaireButton());
+    const Vec2 solitaire = DialogTestRig::centreOf(dialog->getSolitaireButton());
     DialogTestRig::move(0, solitaire.x, solitaire.y);
     EXPECT_EQ(visible(), (std::vector<bool>{true, false, false}));
     DialogTestRig::up(0, solitaire.x, solitaire.y);

@@ -53,11 +53,6 @@ int separatorsUnder(const engine::Node* node) {
     return found;
 }
 
-Vec2 centreOf(const engine::Node* node) {
-    const Size size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(size.width / 2.0f, size.height / 2.0f));
-}
-
 class SettingsDialogTest : public ::testing::Test {
 protected:
     SettingsDialogTest() {
@@ -74,18 +69,8 @@ protected:
         testing_support::dropThemeSingleton();
         engine::JavaClassRegistry::getInstance().removeClass(engine::Application::kHelperClassPath);
     }
-    SettingsDialog* open() {
-        SettingsDialog* dialog = SettingsDialog::create();
-        dialog->layout();
-        dialog->show();
-        rig.step(0.0f);
-        return dialog;
-    }
-    void tapOn(const engine::Node* node) {
-        const Vec2 at = centreOf(node);
-        DialogTestRig::tap(0, at.x, at.y);
-        rig.step(0.01f);
-    }
+    SettingsDialog* open() { return rig.open(SettingsDialog::create()); }
+    void tapOn(const engine::Node* node) { rig.tapOn(node); }
 
     DialogTestRig rig;
     RecordingOptions options;
@@ -163,7 +148,7 @@ TEST_F(SettingsDialogTest, TheSwitchesApplyTheirNewState) {
     EXPECT_EQ(rig.events().back(), "Feature Settings Menu|button|Sound|1");
 
     // A swipe over the switch toggles it too.
-    const Vec2 at = centreOf(dialog->getSoundSwitch());
+    const Vec2 at = DialogTestRig::centreOf(dialog->getSoundSwitch());
     DialogTestRig::down(0, at.x - 30.0f, at.y);
     rig.step(0.02f);
     DialogTestRig::move(0, at.x + 30.0f, at.y);

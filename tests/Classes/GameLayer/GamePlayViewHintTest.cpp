@@ -110,17 +110,7 @@ protected:
     UIPile* column(int index) const { return tableau()->getUIPile(index); }
 
     void deal(const std::vector<std::vector<CardSpec>>& columns) {
-        uint16_t id = 1;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            vexlo::CardList* cards = vexlo::CardList::create(true);
-            for (const CardSpec& spec : columns[i]) {
-                vexlo::Card* card =
-                    vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
-                card->setFaceUp(spec.faceUp);
-                cards->add(card);
-            }
-            column(static_cast<int>(i))->setCards(cards);
-        }
+        testing_support::showColumns(tableau(), columns);
     }
     // One hint: the 4H of column 0 onto the 5S of column 1.
     void dealOneHint() {

@@ -192,17 +192,7 @@ protected:
 
     // Columns 1 to 10 from the specs; each column's cards get identifiers of their own.
     void deal(const std::vector<std::vector<CardSpec>>& columns) {
-        uint16_t id = 1;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            vexlo::CardList* cards = vexlo::CardList::create(true);
-            for (const CardSpec& spec : columns[i]) {
-                vexlo::Card* card =
-                    vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
-                card->setFaceUp(spec.faceUp);
-                cards->add(card);
-            }
-            column(static_cast<int>(i))->setCards(cards);
-        }
+        testing_support::showColumns(tableau(), columns);
     }
     // 4H on c1 goes to c4 (7H 6H 5H, same suit) before c3 (5H) and c2 (5S); the other columns hold an AC.
     void dealHintPosition() {

@@ -117,14 +117,7 @@ TEST_F(UIPileTest, ACompleteSuitLiesOnTopKingFirst) {
             specs.push_back(up(rank, SuitClubs));
         }
         change(specs);
-        vexlo::CardList* list = vexlo::CardList::create(true);
-        uint16_t id = 1;
-        for (const testing_support::CardSpec& spec : specs) {
-            vexlo::Card* card = vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
-            card->setFaceUp(spec.faceUp);
-            list->add(card);
-        }
-        return list;
+        return cardList(specs);
     };
     auto unchanged = [](std::vector<testing_support::CardSpec>&) {};
     struct Case {

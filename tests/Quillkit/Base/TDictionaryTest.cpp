@@ -257,6 +257,88 @@ TEST_F(TDictionaryTest, LongKeysAreKeptWhole) {
     EXPECT_EQ(keyTexts(dictionary), (std::vector<std::string>{first, second}));
 }
 
+TEST_F(TDictionaryTest, KeysOfEveryShapeAreFoundThroughGrowthRemovalAndReuse) {
+    struct Case {
+        const char* name;
+        std::function<int(int)> integerKey; // null for the text keys
+        std::function<std::string(int)> textKey;
+    };
+    const Case cases[] = {
+        {"small integers", [](int i) { return i; }, nullptr},
+        {"negative integers", [](int i) { return -1 - i; }, nullptr},
+        {"multiples of 2^16", [](int i) { return static_cast<int>(static_cast<unsigned>(i) << 16); },
+         nullptr},
+        {"a stride over the whole range",
+         [](int i) { return static_cast<int>(static_cast<unsigned>(i) * 7919u * 65537u); }, nullptr},
+        {"four-byte texts", nullptr,
+         [](int i) {
+             return std::string{'k', char('a' + i / 256 % 26), char(i / 16 % 16 + 'a'), char(i % 16 + 'a')};
+         }},
+        {"texts around the inline length", nullptr,
+         [](int i) { return std::string(static_cast<std::size_t>(10 + i % 12), 'x') + std::to_string(i); }},
+    };
+    constexpr int keyCount = 3000;
+    for (const Case& testCase : cases) {
+        auto* dictionary = new TDictionary();
+        auto store = [&](int i, Ref* value) {
+            if (testCase.integerKey) {
+                dictionary->setObject(value, testCase.integerKey(i));
+            } else {
+                dictionary->setObject(value, testCase.textKey(i));
+            }
+        };
+        auto find = [&](int i) {
+            return testCase.integerKey ? dictionary->objectForKey(testCase.integerKey(i))
+                                       : dictionary->objectForKey(testCase.textKey(i));
+        };
+        auto remove = [&](int i) {
+            if (testCase.integerKey) {
+                dictionary->removeObjectForKey(testCase.integerKey(i));
+            } else {
+                dictionary->removeObjectForKey(testCase.textKey(i));
+            }
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < keyCount; ++i) {
+                store(i, TString::create(std::to_string(i)));
+            }
+            ASSERT_EQ(dictionary->count(), keyCount) << testCase.name;
+            for (int i = 0; i < keyCount; i += 2) {
+                remove(i);
+            }
+            // The freed entries are reused by the keys stored again.
+            for (int i = 0; i < keyCount; i += 4) {
+                store(i, TString::create("again " + std::to_string(i)));
+            }
+            int expected = 0;
+            for (int i = 0; i < keyCount; ++i) {
+                const std::string want =
+                    i % 2 == 1 ? std::to_string(i) : (i % 4 == 0 ? "again " + std::to_string(i) : "<absent>");
+                Ref* found = find(i);
+                ASSERT_EQ(found ? textOf(found) : "<absent>", want) << testCase.name << " key " << i;
+                expected += found ? 1 : 0;
+            }
+            EXPECT_EQ(dictionary->count(), expected) << testCase.name;
+            // Odd keys in their order, then the stored-again ones.
+            std::vector<std::string> order = keyTexts(dictionary);
+            ASSERT_EQ(order.size(), static_cast<std::size_t>(expected)) << testCase.name;
+            if (testCase.integerKey) {
+                EXPECT_EQ(order.front(), std::to_string(testCase.integerKey(1))) << testCase.name;
+                EXPECT_EQ(order.back(), std::to_string(testCase.integerKey((keyCount - 1) / 4 * 4)))
+                    << testCase.name;
+            } else {
+                EXPECT_EQ(order.front(), testCase.textKey(1)) << testCase.name;
+                EXPECT_EQ(order.back(), testCase.textKey((keyCount - 1) / 4 * 4)) << testCase.name;
+            }
+            dictionary->removeAllObjects();
+            EXPECT_EQ(dictionary->count(), 0) << testCase.name;
+            EXPECT_EQ(find(1), nullptr) << testCase.name;
+        }
+        dictionary->release();
+        engine::AutoreleasePool::getCurrent().drain();
+    }
+}
+
 TEST_F(TDictionaryTest, SetObjectUnSafeAppendsWithoutLooking) {
     TDictionary* dictionary = TDictionary::create();
     dictionary->setObjectUnSafe(TString::create("x"), 1);
