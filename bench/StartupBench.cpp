@@ -1,0 +1,140 @@
+// Start-up of the desktop program as a person meets it: `tresko --window 540x960 --screen 1080x1920@5.5
+// --frames 90 --timing`, offscreen (90 fixed steps cover the first deal), on an empty data folder and on
+// one that holds a quick-saved match. Each repetition is one run of the program; the counters are what its
+// --timing line says: the milliseconds from the start of main to the first frame (the loading screen)
+// and to the first frame of the dealt table, and the peak resident set. The medians over the repetitions
+// are the figures; the goals are a first frame within 300 ms and at most 100 MB.
+#include "Support/ProgramRunner.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int RUNS = 10;
+constexpr double RUN_LIMIT_SECONDS = 120.0;
+
+struct Figures {
+    double firstFrameMs = 0;
+    double tableFrameMs = 0;
+    long peakKilobytes = 0;
+};
+
+class Workspace {
+public:
+    Workspace() : _root(fs::temp_directory_path() / ("startup-bench-" + std::to_string(::getpid()))) {
+        fs::remove_all(_root);
+        fs::create_directories(_root);
+    }
+    ~Workspace() { fs::remove_all(_root); }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    fs::path path(const std::string& name) const { return _root / name; }
+
+    testing_support::ProgramResult run(const fs::path& data, std::vector<std::string> extra) const {
+        std::vector<std::string> arguments = {"--data-dir", data.string(), "--window",
+                                              "540x960",    "--screen",    "1080x1920@5.5"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return testing_support::runProgramWithLimit(TRESKO_PROGRAM, arguments, path("log.txt").string(),
+                                                    RUN_LIMIT_SECONDS);
+    }
+
+    // A store with a quick-saved match: a deal of ten from the stock (top right in window pixels), then
+    // the quit, which saves it.
+    bool makeQuickSave() const {
+        const fs::path events = path("deal.txt");
+        std::FILE* file = std::fopen(events.c_str(), "w");
+        if (!file) {
+            return false;
+        }
+        std::fputs("4.0 down 470 80\n4.05 up 470 80\n6.0 quit\n", file);
+        std::fclose(file);
+        fs::remove_all(path("saved"));
+        const testing_support::ProgramResult result = run(path("saved"), {"--events", events.string()});
+        return result.status == 0 && result.log.find("Move DEAL 10 CARDS DONE") != std::string::npos;
+    }
+
+private:
+    fs::path _root;
+};
+
+bool readTiming(const std::string& log, Figures& figures) {
+    const std::size_t at = log.find("Timing: first frame ");
+    return at != std::string::npos &&
+           std::sscanf(log.c_str() + at,
+                       "Timing: first frame %lf ms, first play-scene frame %lf ms, peak resident set %ld kB",
+                       &figures.firstFrameMs, &figures.tableFrameMs, &figures.peakKilobytes) == 3;
+}
+
+void runStartup(benchmark::State& state, bool quickSaved) {
+    Workspace workspace;
+    if (quickSaved && !workspace.makeQuickSave()) {
+        state.SkipWithError("no quick-save could be made (no GL context?)");
+        return;
+    }
+    const fs::path data = workspace.path("data");
+    Figures figures;
+    for (auto _ : state) {
+        // The resumed match takes the quick-save out of the store: every run starts from the same file.
+        fs::remove_all(data);
+        if (quickSaved) {
+            fs::copy(workspace.path("saved"), data, fs::copy_options::recursive);
+        }
+        const testing_support::ProgramResult result = workspace.run(data, {"--frames", "90", "--timing"});
+        if (result.status != 0 || !readTiming(result.log, figures)) {
+            state.SkipWithError(
+                ("the program did not report its timing: " + result.log.substr(0, 300)).c_str());
+            return;
+        }
+        if (quickSaved && result.log.find("Used SAVED game!!!!!!") == std::string::npos) {
+            state.SkipWithError("the quick-save was not resumed");
+            return;
+        }
+        state.SetIterationTime(figures.firstFrameMs / 1000.0);
+    }
+    state.counters["first_frame_ms"] = figures.firstFrameMs;
+    state.counters["table_frame_ms"] = figures.tableFrameMs;
+    state.counters["peak_MB"] = double(figures.peakKilobytes) / 1024.0;
+}
+
+void BM_StartupEmptyFolder(benchmark::State& state) {
+    runStartup(state, false);
+}
+
+void BM_StartupQuickSaved(benchmark::State& state) {
+    runStartup(state, true);
+}
+
+BENCHMARK(BM_StartupEmptyFolder)
+    ->Iterations(1)
+    ->Repetitions(RUNS)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupQuickSaved)
+    ->Iterations(1)
+    ->Repetitions(RUNS)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Offscreen and silent unless the caller chose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
