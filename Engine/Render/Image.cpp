@@ -138,6 +138,28 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         log("Image: image of %d x %d pixels refused", decoded->w, decoded->h);
         return false;
     }
+    const std::size_t rowBytes = std::size_t(decoded->w) * BYTES_PER_PIXEL;
+    // Direct pixels without a colour key convert straight into the image's own buffer: a large picture
+    // then needs no second full copy on the way.
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && SDL_HasColorKey(decoded.get()) == SDL_FALSE) {
+        std::vector<unsigned char> pixels(rowBytes * std::size_t(decoded->h));
+        if (SDL_MUSTLOCK(decoded.get())) {
+            SDL_LockSurface(decoded.get());
+        }
+        const bool converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format,
+                                                 decoded->pixels, decoded->pitch, SDL_PIXELFORMAT_RGBA32,
+                                                 pixels.data(), static_cast<int>(rowBytes)) == 0;
+        if (SDL_MUSTLOCK(decoded.get())) {
+            SDL_UnlockSurface(decoded.get());
+        }
+        if (converted) {
+            _width = decoded->w;
+            _height = decoded->h;
+            _premultipliedAlpha = false;
+            _pixels = std::move(pixels);
+            return true;
+        }
+    }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         log("Image: cannot convert image to RGBA: %s", SDL_GetError());
@@ -146,7 +168,6 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
     _width = rgba->w;
     _height = rgba->h;
     _premultipliedAlpha = false;
-    const std::size_t rowBytes = std::size_t(_width) * BYTES_PER_PIXEL;
     _pixels.assign(rowBytes * std::size_t(_height), 0);
     if (SDL_MUSTLOCK(rgba.get())) {
         SDL_LockSurface(rgba.get());
