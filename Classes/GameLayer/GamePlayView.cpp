@@ -687,6 +687,7 @@ bool GamePlayView::isShortTouchMove(const engine::Touch* touch) const {
 }
 
 bool GamePlayView::onTouchBegan(engine::Touch* touch) {
+    _touchDraggedRun = false;
     if (isShowingHint() || !isUserActionAllowed()) {
         return false;
     }
@@ -776,6 +777,10 @@ bool GamePlayView::onTouchEnded(engine::Touch* touch) {
         return false;
     }
     hideDropPile();
+    // The recognizer may still call this touch a tap (it tests each step, not the whole way): a run that
+    // went with the finger has been answered by the drop and is not tapped as well.
+    _touchDraggedRun =
+        std::fabs(end.x - start.x) >= kShortMoveDistance || std::fabs(end.y - start.y) >= kShortMoveDistance;
 
     // Held for the whole drop: a restore that needs no animation replaces the move record at once.
     engine::RetainedPtr<TArray> run(runOf(ctrl));
@@ -807,6 +812,10 @@ bool GamePlayView::onTouchCancelled(engine::Touch* /*touch*/) {
 
 bool GamePlayView::onGestureTap(TGestureTap* tap) {
     setTapId(tap->getID());
+    if (_touchDraggedRun && !_answeringOwnTap) {
+        _touchDraggedRun = false;
+        return false;
+    }
     if (!isUserActionAllowed()) {
         return false;
     }
