@@ -4,6 +4,17 @@
 // --timing line says: the milliseconds from the start of main to the first frame (the loading screen)
 // and to the first frame of the dealt table, and the peak resident set. The medians over the repetitions
 // are the figures; the goals are a first frame within 300 ms and at most 100 MB.
+//
+// The last cases play 20 matches one after another in this process through LiveGame, on the offscreen GL
+// context and headless: each deals, plays up to 40 moves of the first hint (a deal of ten when there is
+// none), goes to the background (the quick-save) and comes back, and is taken down. It reports the resident
+// set after the 2nd and after the 20th match and the growth between them (goal: at most 5 MB).
+#include "Classes/GameLayer/GamePlayView.h"
+#include "Classes/GameLayer/HintInfo.h"
+#include "Classes/GameLayer/UICard.h"
+#include "Classes/GameLayer/UIPile.h"
+#include "LiveGame/LiveGame.h"
+#include "Quillkit/Base/TArray.h"
 #include "Support/ProgramRunner.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -126,6 +138,81 @@ BENCHMARK(BM_StartupQuickSaved)
     ->UseManualTime()
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+// The resident set now, from the kernel's page count of this process.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One match: the first hint's move while there is one (else a deal of ten), then the quick-save.
+bool playMatch(std::uint32_t seed, bool useGL, std::string& failure) {
+    testing_support::LiveGameOptions options;
+    options.seed = seed;
+    options.useGL = useGL;
+    testing_support::LiveGame game(options);
+    if (!game.start()) {
+        failure = game.getFailure();
+        return false;
+    }
+    for (int move = 0; move < 40; ++move) {
+        vexlo::TArray* hints = game.getGamePlayView()->getAllHints(false, true, nullptr);
+        auto* hint =
+            hints && hints->count() > 0 ? static_cast<vexlo::HintInfo*>(hints->getObjectAtIndex(0)) : nullptr;
+        if (hint && hint->getUICards() && hint->getUICards()->count() > 0 && hint->getTargetPiles() &&
+            hint->getTargetPiles()->count() > 0) {
+            auto* card = static_cast<vexlo::UICard*>(hint->getUICards()->getObjectAtIndex(0));
+            auto* target = static_cast<vexlo::UIPile*>(hint->getTargetPiles()->getObjectAtIndex(0));
+            game.drag(game.cardPoint(card), game.pilePoint(target));
+        } else {
+            game.tap(game.stockPoint());
+        }
+        if (!game.settle()) {
+            failure = "the table did not settle after move " + std::to_string(move);
+            return false;
+        }
+    }
+    game.minimise();
+    game.restore();
+    game.step(2);
+    return true;
+}
+
+void residentSetOverMatches(benchmark::State& state, bool useGL) {
+    constexpr int MATCHES = 20;
+    double afterTwo = 0;
+    double afterAll = 0;
+    for (auto _ : state) {
+        for (int match = 1; match <= MATCHES; ++match) {
+            std::string failure;
+            if (!playMatch(std::uint32_t(match), useGL, failure)) {
+                state.SkipWithError(("match " + std::to_string(match) + ": " + failure).c_str());
+                return;
+            }
+            if (match == 2) {
+                afterTwo = residentMegabytes();
+            }
+        }
+        afterAll = residentMegabytes();
+    }
+    state.counters["resident_after_2_MB"] = afterTwo;
+    state.counters["resident_after_20_MB"] = afterAll;
+    state.counters["growth_MB"] = afterAll - afterTwo;
+}
+
+void BM_ResidentSetOverMatchesGL(benchmark::State& state) {
+    residentSetOverMatches(state, true);
+}
+
+void BM_ResidentSetOverMatchesHeadless(benchmark::State& state) {
+    residentSetOverMatches(state, false);
+}
+
+BENCHMARK(BM_ResidentSetOverMatchesGL)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ResidentSetOverMatchesHeadless)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
