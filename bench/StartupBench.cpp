@@ -211,8 +211,9 @@ void BM_ResidentSetOverMatchesHeadless(benchmark::State& state) {
     residentSetOverMatches(state, false);
 }
 
-BENCHMARK(BM_ResidentSetOverMatchesGL)->Iterations(1)->Unit(benchmark::kSecond);
+// Headless first: once a GL context exists, every later match in the process draws on it.
 BENCHMARK(BM_ResidentSetOverMatchesHeadless)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ResidentSetOverMatchesGL)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
