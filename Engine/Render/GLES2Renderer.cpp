@@ -371,21 +371,25 @@ void GLES2Renderer::flushBatch() {
     gl().BindTexture(GL_TEXTURE_2D, state.textureName);
     applyBlend(state.blend);
 
+    // The one vertex buffer stays bound with its attribute layout from the first batch on: each batch
+    // only refills it.
     gl().BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.size() * sizeof(V2F_C4B_T2F)),
                     _batch.data(), GL_STREAM_DRAW);
-    const GLsizei stride = sizeof(V2F_C4B_T2F);
-    gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_POSITION);
-    gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_COLOR);
-    gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_TEX_COORD);
-    gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
-                             reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, vertices)));
-    gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                             reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, colors)));
-    gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                             reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, texCoords)));
+    if (!_vertexLayoutSet) {
+        const GLsizei stride = sizeof(V2F_C4B_T2F);
+        gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_POSITION);
+        gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_COLOR);
+        gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_TEX_COORD);
+        gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, vertices)));
+        gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                 reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, colors)));
+        gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, texCoords)));
+        _vertexLayoutSet = true;
+    }
     gl().DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.size()));
-    gl().BindBuffer(GL_ARRAY_BUFFER, 0);
     countDrawCall(_batch.size());
     _batch.clear();
 }

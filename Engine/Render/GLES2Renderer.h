@@ -44,6 +44,7 @@ private:
     bool _ready = false;
     bool _packedDepthStencil = false;
     unsigned _vertexBuffer = 0;
+    bool _vertexLayoutSet = false;
     static constexpr int TEXTURED_VARIANTS = 4;
     // Indexed by the variant bits: 1 alpha-only texture, 2 alpha threshold. Owned references.
     ShaderProgram* _texturedPrograms[TEXTURED_VARIANTS] = {};
