@@ -11,6 +11,7 @@
 #include "Engine/Scene/GLView.h"
 #include "Host/JavaClasses/NativeMethods.h"
 #include "Host/JavaClasses/NativeService.h"
+#include "Host/StartupTiming.h"
 #include "Host/WindowGLView.h"
 
 #include <SDL.h>
@@ -30,7 +31,8 @@ constexpr const char* DEFAULT_TITLE = "Tresko";
 
 } // namespace
 
-DesktopHost::DesktopHost(HostOptions options) : _options(std::move(options)) {}
+DesktopHost::DesktopHost(HostOptions options, StartupTiming* timing)
+    : _options(std::move(options)), _timing(timing) {}
 
 DesktopHost::~DesktopHost() {
     NativeService::setWindow({});
@@ -106,7 +108,11 @@ int DesktopHost::run(engine::Application& application) {
         double dt = fixedStep ? interval : double(now - previous) / ticksPerSecond;
         previous = now;
         // A long stall (a debugger, a suspended laptop) must not turn into one huge step of the game.
+        const unsigned drawnBefore = director->getDrawnFrames();
         director->mainLoop(static_cast<float>(std::min(dt, 0.25)));
+        if (_timing && director->getDrawnFrames() != drawnBefore) {
+            _timing->frameDrawn(director->getScenesRun());
+        }
         _clockSeconds += dt;
         ++frames;
         // Scripted input comes after the frame that reaches its time, as a person's would: the first
@@ -124,6 +130,9 @@ int DesktopHost::run(engine::Application& application) {
     }
     // Closing the window (or the end of a test run) saves like going to the background does.
     enterBackground(application);
+    if (_timing && _options.timing) {
+        engine::logLine(_timing->report());
+    }
     if (_screenshotFailed) {
         return 1;
     }

@@ -14,6 +14,7 @@ union SDL_Event;
 
 namespace host {
 
+class StartupTiming;
 class WindowGLView;
 
 // The desktop application shell: the SDL window and its GLES2 context behind the engine's platform view,
@@ -24,7 +25,9 @@ class WindowGLView;
 // background (its save point) and quits through the NativeService.
 class DesktopHost {
 public:
-    explicit DesktopHost(HostOptions options);
+    // With a timing (not owned; it must outlive run()), every drawn frame is reported to it and, with
+    // --timing, its figures are logged when run() ends.
+    explicit DesktopHost(HostOptions options, StartupTiming* timing = nullptr);
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -46,6 +49,7 @@ private:
     WindowGLView* currentView() const;
 
     HostOptions _options;
+    StartupTiming* _timing = nullptr; // not owned
     std::unique_ptr<engine::GLContext> _context;
     EventScript _script;
     bool _quit = false;

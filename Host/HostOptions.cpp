@@ -43,13 +43,16 @@ bool parseScreen(std::string_view text, int& width, int& height, double& inches)
 
 const char* HostOptions::usage() {
     return "usage: tresko [--data-dir DIR] [--window WxH] [--screen WxH@IN] [--screenshot FILE --frames N] "
-           "[--events FILE]\n"
+           "[--events FILE] [--seed N] [--timing]\n"
            "  --data-dir DIR     keep the settings and saved match in DIR\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
            "  --screen WxH@IN    report a screen of WxH pixels and IN inches in place of the display\n"
            "  --screenshot FILE  save the last frame as a PNG file and exit\n"
            "  --frames N         render N frames, then exit\n"
-           "  --events FILE      feed the timed touches and keys of FILE\n";
+           "  --events FILE      feed the timed touches and keys of FILE\n"
+           "  --seed N           draw every shuffle and random pick from the seed N (0 to 4294967295)\n"
+           "  --timing           at exit, log the milliseconds to the first frame and to the first frame\n"
+           "                     of the play scene, and the peak resident memory\n";
 }
 
 bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options, std::string& error) {
@@ -117,6 +120,20 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options
                 return false;
             }
             options.eventsPath = text;
+        } else if (argument == "--seed") {
+            if (!value(text)) {
+                return false;
+            }
+            std::uint32_t seed = 0;
+            const char* end = text.data() + text.size();
+            auto [rest, failure] = std::from_chars(text.data(), end, seed);
+            if (text.empty() || failure != std::errc() || rest != end) {
+                error = "--seed takes a number from 0 to 4294967295: " + std::string(text);
+                return false;
+            }
+            options.seed = seed;
+        } else if (argument == "--timing") {
+            options.timing = true;
         } else {
             error = "unknown option " + std::string(argument);
             return false;

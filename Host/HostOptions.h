@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -16,6 +18,8 @@ struct HostOptions {
     int screenWidth = 0;
     int screenHeight = 0;
     double screenInches = 0.0;
+    std::optional<std::uint32_t> seed; // --seed N: every random draw follows N, so a deal can be replayed
+    bool timing = false;               // --timing: log the start-up times and the peak memory at exit
     bool showHelp = false;
 
     static constexpr int MIN_WINDOW_SIDE = 64;

@@ -27,7 +27,8 @@ void WindowGLView::requestScreenshot(const std::string& path, unsigned frameNumb
 }
 
 void WindowGLView::endFrame() {
-    ContextGLView::endFrame();
+    // The swap presents the frame and, offscreen, waits for it.
+    endDrawing();
     ++_framesPresented;
     if (!_screenshotPath.empty() && _framesPresented == _screenshotFrame) {
         // Read before presenting: after the swap the back buffer's contents are undefined.

@@ -1,6 +1,7 @@
 // The desktop program. It starts as the platform's shell starts the system: the Java-side classes are
 // registered, the system's start-up entry creates the application object, and the window, its view and
 // the frame loop follow as the application asks for them.
+#include "Engine/Base/Random.h"
 #include "Engine/Platform/ApplicationInit.h"
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Scene/Application.h"
@@ -8,11 +9,13 @@
 #include "Host/HostOptions.h"
 #include "Host/JavaClasses/JavaClasses.h"
 #include "Host/JavaClasses/NativeMethods.h"
+#include "Host/StartupTiming.h"
 
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv) {
+    host::StartupTiming timing(host::StartupTiming::Clock::now());
     host::HostOptions options;
     std::string error;
     if (!host::HostOptions::parse(argc - 1, argv + 1, options, error)) {
@@ -26,6 +29,9 @@ int main(int argc, char** argv) {
     // The start-up entry loads the settings store: its folder must be known before.
     if (!options.dataDirectory.empty()) {
         engine::DataFolder::setOverride(options.dataDirectory);
+    }
+    if (options.seed) {
+        engine::setRandomSeed(*options.seed);
     }
     host::JavaClassesConfiguration classes;
     if (options.screenWidth > 0) {
@@ -41,6 +47,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tresko: the system made no application\n");
         return 1;
     }
-    host::DesktopHost desktop(options);
+    host::DesktopHost desktop(options, &timing);
     return desktop.run(*application);
 }

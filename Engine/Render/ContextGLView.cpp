@@ -34,9 +34,14 @@ void ContextGLView::beginFrame() {
     RenderPass::beginFrame(Director::getInstance()->getRenderQueue());
 }
 
-void ContextGLView::endFrame() {
+void ContextGLView::endDrawing() {
     RenderPass::endFrame();
     Renderer::getInstance()->endFrame();
+}
+
+void ContextGLView::endFrame() {
+    endDrawing();
+    Renderer::getInstance()->finish();
 }
 
 Rect ContextGLView::pointsToPixels(const Rect& points) const {

@@ -20,6 +20,8 @@ public:
     bool isOpenGLReady() const override;
     // Clears the whole framebuffer and makes the view-port, in design points, the target of the frame.
     void beginFrame() override;
+    // Ends the frame and waits until it is drawn: nothing presents a frame of this view, and a software
+    // driver would otherwise queue frame after frame, with their textures, in memory.
     void endFrame() override;
 
     void setScissorEnabled(bool enabled) override;
@@ -39,6 +41,8 @@ public:
 
 protected:
     ContextGLView(const std::string& viewName, const Size& frameSize);
+    // Ends the frame's drawing without waiting for it, for a view that presents the frame itself.
+    void endDrawing();
 
 private:
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};

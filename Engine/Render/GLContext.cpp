@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <vector>
@@ -44,6 +45,13 @@ void keepFrameBuffersInTheHeap() {
     (void)applied;
 }
 
+// Mesa's software rasteriser starts a thread per core by default. A 2D frame of a phone-sized window is
+// done in a few milliseconds by two of them, and every further thread only adds its share of waking and
+// waiting to each frame's CPU time. The caller's own setting, if any, stays.
+void limitSoftwareRasteriserThreads() {
+    setenv("LP_NUM_THREADS", "2", 0);
+}
+
 } // namespace
 
 std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string* error) {
@@ -58,6 +66,7 @@ std::unique_ptr<GLContext> GLContext::create(const Options& options, std::string
     }
     std::unique_ptr<GLContext> context(new GLContext());
     keepFrameBuffersInTheHeap();
+    limitSoftwareRasteriserThreads();
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -80,24 +80,44 @@ GLenum stencilOperationOf(StencilOperation operation) {
     return GL_KEEP;
 }
 
-// The textured standard program also draws A8 textures (white with the texel's alpha) and applies the
-// alpha threshold of stencil drawing, so that one program serves every sprite.
-const char* const TEXTURED_FRAGMENT = R"(#version 100
+// The textured standard programs: plain, A8 textures (white with the texel's alpha), and each of them with
+// the alpha threshold of stencil drawing. Four small programs instead of one with switches in uniforms: a
+// software rasteriser then runs no per-pixel test that the draw does not need.
+const char* const TEXTURED_FRAGMENT_BODY = R"(
 precision mediump float;
 varying vec4 v_color;
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
+#ifdef ALPHA_TEST
 uniform float u_alphaThreshold;
-uniform float u_alphaOnly;
+#endif
 void main() {
     vec4 texel = texture2D(u_texture, v_texCoord);
-    texel = mix(texel, vec4(texel.a), u_alphaOnly);
+#ifdef ALPHA_ONLY
+    texel = vec4(texel.a);
+#endif
+#ifdef ALPHA_TEST
     if (texel.a <= u_alphaThreshold) {
         discard;
     }
+#endif
     gl_FragColor = texel * v_color;
 }
 )";
+
+std::string texturedFragment(bool alphaOnly, bool alphaTest) {
+    std::string source = "#version 100\n";
+    if (alphaOnly) {
+        source += "#define ALPHA_ONLY\n";
+    }
+    if (alphaTest) {
+        source += "#define ALPHA_TEST\n";
+    }
+    return source + TEXTURED_FRAGMENT_BODY;
+}
+
+constexpr int ALPHA_ONLY_VARIANT = 1;
+constexpr int ALPHA_TEST_VARIANT = 2;
 
 void orthographic(float width, float height, float* matrix) {
     std::memset(matrix, 0, sizeof(float) * 16);
@@ -120,7 +140,9 @@ GLES2Renderer::~GLES2Renderer() {
         // The context is still current when the renderer is replaced; its objects go with it.
         gl().DeleteBuffers(1, &_vertexBuffer);
     }
-    releaseAndClear(_texturedProgram);
+    for (ShaderProgram*& program : _texturedPrograms) {
+        releaseAndClear(program);
+    }
     releaseAndClear(_solidProgram);
 }
 
@@ -138,16 +160,22 @@ bool GLES2Renderer::initialize() {
     _packedDepthStencil = (extensions && std::strstr(extensions, "GL_OES_packed_depth_stencil")) ||
                           std::strstr(version, "OpenGL ES 3") != nullptr;
 
-    _texturedProgram = new ShaderProgram();
-    _texturedProgram->initWithByteArrays(ShaderProgram::POSITION_TEXTURE_COLOR_VERT, TEXTURED_FRAGMENT);
-    _alphaThresholdLocation = _texturedProgram->getUniformLocation("u_alphaThreshold");
-    _alphaOnlyLocation = _texturedProgram->getUniformLocation("u_alphaOnly");
-    _texturedProgram->setUniformLocationWith1f(_alphaThresholdLocation, -1.0f);
-    _texturedProgram->setUniformLocationWith1f(_alphaOnlyLocation, 0.0f);
+    for (int variant = 0; variant < TEXTURED_VARIANTS; ++variant) {
+        auto* program = new ShaderProgram();
+        const std::string fragment =
+            texturedFragment((variant & ALPHA_ONLY_VARIANT) != 0, (variant & ALPHA_TEST_VARIANT) != 0);
+        program->initWithByteArrays(ShaderProgram::POSITION_TEXTURE_COLOR_VERT, fragment.c_str());
+        if (variant & ALPHA_TEST_VARIANT) {
+            _alphaThresholdLocations[variant] = program->getUniformLocation("u_alphaThreshold");
+            program->setUniformLocationWith1f(_alphaThresholdLocations[variant], -1.0f);
+        }
+        _texturedPrograms[variant] = program;
+    }
     _solidProgram = new ShaderProgram();
     _solidProgram->initWithByteArrays(ShaderProgram::POSITION_TEXTURE_COLOR_VERT,
                                       ShaderProgram::POSITION_COLOR_FRAG);
-    if (!_texturedProgram->use(_projection, getContextGeneration()) ||
+    // The plain textured and the solid programs draw nearly everything; the others compile when needed.
+    if (!_texturedPrograms[0]->use(_projection, getContextGeneration()) ||
         !_solidProgram->use(_projection, getContextGeneration())) {
         return false;
     }
@@ -325,17 +353,15 @@ void GLES2Renderer::flushBatch() {
         return;
     }
     const DrawState& state = _batchState;
-    ShaderProgram* program = state.program;
-    if (!program) {
-        program = state.textureName != 0 ? _texturedProgram : _solidProgram;
-    }
-    if (program == _texturedProgram) {
-        _texturedProgram->setUniformLocationWith1f(
-            _alphaThresholdLocation, state.alphaThreshold < 1.0f ? state.alphaThreshold : -1.0f);
-        _texturedProgram->setUniformLocationWith1f(_alphaOnlyLocation, state.alphaOnlyTexture ? 1.0f : 0.0f);
+    const int variant = (state.alphaOnlyTexture ? ALPHA_ONLY_VARIANT : 0) |
+                        (state.alphaThreshold < 1.0f ? ALPHA_TEST_VARIANT : 0);
+    ShaderProgram* standard = state.textureName != 0 ? _texturedPrograms[variant] : _solidProgram;
+    ShaderProgram* program = state.program ? state.program : standard;
+    if (program == standard && (variant & ALPHA_TEST_VARIANT) && state.textureName != 0) {
+        program->setUniformLocationWith1f(_alphaThresholdLocations[variant], state.alphaThreshold);
     }
     if (!program->use(_projection, getContextGeneration())) {
-        program = state.textureName != 0 ? _texturedProgram : _solidProgram;
+        program = standard;
         if (!program->use(_projection, getContextGeneration())) {
             _batch.clear();
             return;
@@ -345,21 +371,25 @@ void GLES2Renderer::flushBatch() {
     gl().BindTexture(GL_TEXTURE_2D, state.textureName);
     applyBlend(state.blend);
 
+    // The one vertex buffer stays bound with its attribute layout from the first batch on: each batch
+    // only refills it.
     gl().BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.size() * sizeof(V2F_C4B_T2F)),
                     _batch.data(), GL_STREAM_DRAW);
-    const GLsizei stride = sizeof(V2F_C4B_T2F);
-    gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_POSITION);
-    gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_COLOR);
-    gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_TEX_COORD);
-    gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
-                             reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, vertices)));
-    gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                             reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, colors)));
-    gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                             reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, texCoords)));
+    if (!_vertexLayoutSet) {
+        const GLsizei stride = sizeof(V2F_C4B_T2F);
+        gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_POSITION);
+        gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_COLOR);
+        gl().EnableVertexAttribArray(ShaderProgram::VERTEX_ATTRIB_TEX_COORD);
+        gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, vertices)));
+        gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                 reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, colors)));
+        gl().VertexAttribPointer(ShaderProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, texCoords)));
+        _vertexLayoutSet = true;
+    }
     gl().DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.size()));
-    gl().BindBuffer(GL_ARRAY_BUFFER, 0);
     countDrawCall(_batch.size());
     _batch.clear();
 }

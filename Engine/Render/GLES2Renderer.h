@@ -44,10 +44,12 @@ private:
     bool _ready = false;
     bool _packedDepthStencil = false;
     unsigned _vertexBuffer = 0;
-    ShaderProgram* _texturedProgram = nullptr; // owned reference
-    ShaderProgram* _solidProgram = nullptr;    // owned reference
-    int _alphaThresholdLocation = -1;
-    int _alphaOnlyLocation = -1;
+    bool _vertexLayoutSet = false;
+    static constexpr int TEXTURED_VARIANTS = 4;
+    // Indexed by the variant bits: 1 alpha-only texture, 2 alpha threshold. Owned references.
+    ShaderProgram* _texturedPrograms[TEXTURED_VARIANTS] = {};
+    ShaderProgram* _solidProgram = nullptr; // owned reference
+    int _alphaThresholdLocations[TEXTURED_VARIANTS] = {-1, -1, -1, -1};
     float _projection[16] = {};
     std::vector<V2F_C4B_T2F> _batch;
     DrawState _batchState;

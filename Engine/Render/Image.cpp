@@ -43,12 +43,14 @@ std::uint32_t bigEndian32(const unsigned char* at) {
     return (bigEndian16(at) << 16) | bigEndian16(at + 2);
 }
 
-// PNG and JPEG state their size before the pixels; refusing a huge one here spares the decoder an
-// allocation of gigabytes that a few hundred bytes of input can ask for.
-bool declaredSizeTooLarge(const unsigned char* data, std::size_t length) {
+// PNG and JPEG state their size before the pixels. False when the data is neither or states none.
+bool declaredSizeOf(const unsigned char* data, std::size_t length, std::uint32_t& width,
+                    std::uint32_t& height) {
     static const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (length >= 24 && std::memcmp(data, pngSignature, sizeof(pngSignature)) == 0) {
-        return !sizeAllowed(bigEndian32(data + 16), bigEndian32(data + 20));
+        width = bigEndian32(data + 16);
+        height = bigEndian32(data + 20);
+        return true;
     }
     if (length < 4 || data[0] != 0xFF || data[1] != 0xD8) {
         return false;
@@ -78,7 +80,9 @@ bool declaredSizeTooLarge(const unsigned char* data, std::size_t length) {
             if (segment < 7 || at + 9 > length) {
                 return false;
             }
-            return !sizeAllowed(bigEndian16(data + at + 7), bigEndian16(data + at + 5));
+            height = bigEndian16(data + at + 5);
+            width = bigEndian16(data + at + 7);
+            return true;
         }
         if (segment < 2) {
             return false;
@@ -86,6 +90,14 @@ bool declaredSizeTooLarge(const unsigned char* data, std::size_t length) {
         at += 2 + segment;
     }
     return false;
+}
+
+// Refusing a huge image here spares the decoder an allocation of gigabytes that a few hundred bytes of
+// input can ask for.
+bool declaredSizeTooLarge(const unsigned char* data, std::size_t length) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    return declaredSizeOf(data, length, width, height) && !sizeAllowed(width, height);
 }
 
 } // namespace
@@ -126,6 +138,28 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         log("Image: image of %d x %d pixels refused", decoded->w, decoded->h);
         return false;
     }
+    const std::size_t rowBytes = std::size_t(decoded->w) * BYTES_PER_PIXEL;
+    // Direct pixels without a colour key convert straight into the image's own buffer: a large picture
+    // then needs no second full copy on the way.
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && SDL_HasColorKey(decoded.get()) == SDL_FALSE) {
+        std::vector<unsigned char> pixels(rowBytes * std::size_t(decoded->h));
+        if (SDL_MUSTLOCK(decoded.get())) {
+            SDL_LockSurface(decoded.get());
+        }
+        const bool converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format,
+                                                 decoded->pixels, decoded->pitch, SDL_PIXELFORMAT_RGBA32,
+                                                 pixels.data(), static_cast<int>(rowBytes)) == 0;
+        if (SDL_MUSTLOCK(decoded.get())) {
+            SDL_UnlockSurface(decoded.get());
+        }
+        if (converted) {
+            _width = decoded->w;
+            _height = decoded->h;
+            _premultipliedAlpha = false;
+            _pixels = std::move(pixels);
+            return true;
+        }
+    }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         log("Image: cannot convert image to RGBA: %s", SDL_GetError());
@@ -134,7 +168,6 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
     _width = rgba->w;
     _height = rgba->h;
     _premultipliedAlpha = false;
-    const std::size_t rowBytes = std::size_t(_width) * BYTES_PER_PIXEL;
     _pixels.assign(rowBytes * std::size_t(_height), 0);
     if (SDL_MUSTLOCK(rgba.get())) {
         SDL_LockSurface(rgba.get());
@@ -148,6 +181,26 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         SDL_UnlockSurface(rgba.get());
     }
     return true;
+}
+
+bool Image::readDeclaredSize(const unsigned char* data, std::size_t length, int& width, int& height) {
+    std::uint32_t declaredWidth = 0;
+    std::uint32_t declaredHeight = 0;
+    if (!data || !declaredSizeOf(data, length, declaredWidth, declaredHeight) || declaredWidth == 0 ||
+        declaredHeight == 0 || !sizeAllowed(declaredWidth, declaredHeight)) {
+        return false;
+    }
+    width = int(declaredWidth);
+    height = int(declaredHeight);
+    return true;
+}
+
+std::vector<unsigned char> Image::takeData() {
+    std::vector<unsigned char> pixels = std::move(_pixels);
+    _pixels.clear();
+    _width = 0;
+    _height = 0;
+    return pixels;
 }
 
 bool Image::initWithImageFile(const std::string& path) {

@@ -35,6 +35,13 @@ public:
     // One pixel, (0, 0) at the top left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
 
+    // Hands the pixels over and leaves the image empty.
+    std::vector<unsigned char> takeData();
+
+    // The size a PNG or JPEG states in its header, without decoding it; false for anything else and for a
+    // size this class refuses. A true answer does not promise that the rest decodes.
+    static bool readDeclaredSize(const unsigned char* data, std::size_t length, int& width, int& height);
+
     // Writes the image as PNG. False (with a log line) when the file cannot be written.
     bool saveToFile(const std::string& path) const;
 

@@ -48,6 +48,17 @@ void main() {
 
 namespace {
 
+// The program last made current on the renderer's context: a draw with the same one needs no switch.
+struct CurrentProgram {
+    unsigned name = 0;
+    unsigned contextGeneration = 0;
+};
+
+CurrentProgram& currentProgram() {
+    static CurrentProgram current;
+    return current;
+}
+
 GLuint compileShader(GLenum kind, const std::string& source) {
     GLuint shader = gl().CreateShader(kind);
     const GLchar* text = source.c_str();
@@ -120,9 +131,13 @@ void ShaderProgram::releaseProgram() {
         Renderer::getInstance()->getContextGeneration() == _contextGeneration) {
         gl().DeleteProgram(_programName);
     }
+    if (currentProgram().name == _programName && currentProgram().contextGeneration == _contextGeneration) {
+        currentProgram() = CurrentProgram{};
+    }
     _programName = 0;
     for (auto& uniform : _uniforms) {
         uniform.located = false;
+        uniform.uploaded = false;
         uniform.glLocation = -1;
     }
 }
@@ -132,8 +147,11 @@ bool ShaderProgram::compileAndLink(unsigned contextGeneration) {
         return true;
     }
     _programName = 0;
+    _projectionUploaded = false;
+    _samplerUploaded = false;
     for (auto& uniform : _uniforms) {
         uniform.located = false;
+        uniform.uploaded = false;
     }
     if (_failed && _contextGeneration == contextGeneration) {
         return false;
@@ -192,10 +210,16 @@ void ShaderProgram::store(int location, UniformType type, const float* values, i
         return;
     }
     Uniform& uniform = _uniforms[std::size_t(location)];
+    const std::size_t length = std::size_t(count) * std::size_t(componentsEach);
+    if (uniform.uploaded && uniform.type == type && uniform.count == count &&
+        uniform.floats.size() == length && std::equal(values, values + length, uniform.floats.begin())) {
+        return;
+    }
     uniform.type = type;
     uniform.count = count;
-    uniform.floats.assign(values, values + std::size_t(count) * std::size_t(componentsEach));
+    uniform.floats.assign(values, values + length);
     uniform.ints.clear();
+    uniform.uploaded = false;
 }
 
 void ShaderProgram::setUniformLocationWith1i(int location, int value) {
@@ -212,6 +236,7 @@ void ShaderProgram::setUniformLocationWith1iv(int location, const int* values, i
     uniform.count = count;
     uniform.ints.assign(values, values + count);
     uniform.floats.clear();
+    uniform.uploaded = false;
 }
 
 void ShaderProgram::setUniformLocationWith1f(int location, float value) {
@@ -261,17 +286,26 @@ bool ShaderProgram::use(const float* projection, unsigned contextGeneration) {
     if (!compileAndLink(contextGeneration)) {
         return false;
     }
-    gl().UseProgram(_programName);
-    if (_projectionLocation >= 0) {
-        gl().UniformMatrix4fv(_projectionLocation, 1, GL_FALSE, projection);
+    CurrentProgram& current = currentProgram();
+    if (current.name != _programName || current.contextGeneration != contextGeneration) {
+        gl().UseProgram(_programName);
+        current = CurrentProgram{_programName, contextGeneration};
     }
-    if (_textureLocation >= 0) {
+    if (_projectionLocation >= 0 &&
+        (!_projectionUploaded || !std::equal(projection, projection + 16, _uploadedProjection))) {
+        gl().UniformMatrix4fv(_projectionLocation, 1, GL_FALSE, projection);
+        std::copy(projection, projection + 16, _uploadedProjection);
+        _projectionUploaded = true;
+    }
+    if (_textureLocation >= 0 && !_samplerUploaded) {
         gl().Uniform1i(_textureLocation, 0);
+        _samplerUploaded = true;
     }
     for (auto& uniform : _uniforms) {
-        if (uniform.type == UniformType::None) {
+        if (uniform.type == UniformType::None || uniform.uploaded) {
             continue;
         }
+        uniform.uploaded = true;
         if (!uniform.located) {
             uniform.glLocation = gl().GetUniformLocation(_programName, uniform.name.c_str());
             uniform.located = true;

@@ -56,8 +56,9 @@ public:
     void setUniformLocationWith2fv(int location, const float* values, int count);
     void setUniformLocationWithMatrix4fv(int location, const float* values, int count);
 
-    // For the GLES2 renderer: makes the program current with the projection and its uniform values.
-    // False when it cannot be compiled in this context (logged once).
+    // For the GLES2 renderer: makes the program current with the projection and its uniform values; GL
+    // calls only for what differs from the program's current state. False when it cannot be compiled in
+    // this context (logged once).
     bool use(const float* projection, unsigned contextGeneration);
 
     // For tests: the stored values of a uniform (floats and ints alike), empty when never set.
@@ -73,6 +74,7 @@ private:
         int count = 0;
         int glLocation = -1;
         bool located = false;
+        bool uploaded = false; // the program holds the stored value
     };
 
     void store(int location, UniformType type, const float* values, int count, int componentsEach);
@@ -89,6 +91,10 @@ private:
     unsigned _contextGeneration = 0;
     int _projectionLocation = -1;
     int _textureLocation = -1;
+    // What the linked program already holds, so that a draw sends only what changed.
+    float _uploadedProjection[16] = {};
+    bool _projectionUploaded = false;
+    bool _samplerUploaded = false;
 };
 
 } // namespace engine

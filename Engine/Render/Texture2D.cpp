@@ -10,6 +10,21 @@
 
 namespace engine {
 
+namespace {
+
+void premultiply(std::vector<unsigned char>& pixels) {
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        unsigned alpha = pixels[i + 3];
+        if (alpha != 255) {
+            pixels[i] = static_cast<unsigned char>((pixels[i] * alpha + 127) / 255);
+            pixels[i + 1] = static_cast<unsigned char>((pixels[i + 1] * alpha + 127) / 255);
+            pixels[i + 2] = static_cast<unsigned char>((pixels[i + 2] * alpha + 127) / 255);
+        }
+    }
+}
+
+} // namespace
+
 Texture2D::~Texture2D() {
     releaseName();
 }
@@ -25,6 +40,8 @@ bool Texture2D::adoptPixels(std::vector<unsigned char> pixels, PixelFormat forma
                             int pixelsHigh, const Size& contentSize, bool premultipliedAlpha) {
     releaseName();
     _pixels = std::move(pixels);
+    _filePath.clear();
+    _fileBroken = false;
     _pixelFormat = format;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
@@ -41,18 +58,49 @@ bool Texture2D::initWithImage(Image* image) {
     }
     std::vector<unsigned char> pixels(image->getData(), image->getData() + image->getDataLen());
     if (!image->hasPremultipliedAlpha()) {
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            unsigned alpha = pixels[i + 3];
-            if (alpha != 255) {
-                pixels[i] = static_cast<unsigned char>((pixels[i] * alpha + 127) / 255);
-                pixels[i + 1] = static_cast<unsigned char>((pixels[i + 1] * alpha + 127) / 255);
-                pixels[i + 2] = static_cast<unsigned char>((pixels[i + 2] * alpha + 127) / 255);
-            }
-        }
+        premultiply(pixels);
     }
     Size size(float(image->getWidth()), float(image->getHeight()));
     return adoptPixels(std::move(pixels), PixelFormat::RGBA8888, image->getWidth(), image->getHeight(), size,
                        true);
+}
+
+bool Texture2D::initWithImageFile(const std::string& fullPath, int pixelsWide, int pixelsHigh) {
+    if (fullPath.empty() || pixelsWide <= 0 || pixelsHigh <= 0) {
+        log("Texture2D: no image file of %d x %d pixels for a texture", pixelsWide, pixelsHigh);
+        return false;
+    }
+    adoptPixels({}, PixelFormat::RGBA8888, pixelsWide, pixelsHigh, Size(float(pixelsWide), float(pixelsHigh)),
+                true);
+    _filePath = fullPath;
+    return true;
+}
+
+bool Texture2D::loadFilePixels() const {
+    if (_filePath.empty() || _fileBroken) {
+        return false;
+    }
+    Image image;
+    if (!image.initWithImageFile(_filePath) || image.getWidth() != _pixelsWide ||
+        image.getHeight() != _pixelsHigh) {
+        log("Texture2D: image file %s cannot be decoded to its %d x %d pixels", _filePath.c_str(),
+            _pixelsWide, _pixelsHigh);
+        _fileBroken = true;
+        return false;
+    }
+    const bool premultiplied = image.hasPremultipliedAlpha();
+    _pixels = image.takeData();
+    if (!premultiplied) {
+        premultiply(_pixels);
+    }
+    return true;
+}
+
+const std::vector<unsigned char>& Texture2D::getPixelData() const {
+    if (_pixels.empty()) {
+        loadFilePixels();
+    }
+    return _pixels;
 }
 
 bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
@@ -135,6 +183,7 @@ bool Texture2D::updateWithData(const void* data, std::size_t length, PixelFormat
     }
     const auto* bytes = static_cast<const unsigned char*>(data);
     _pixels.assign(bytes, bytes + needed);
+    _filePath.clear();
     _pixelFormat = format;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
@@ -173,11 +222,14 @@ unsigned Texture2D::getName() {
     }
     // A name from an older context is gone with it; render targets cannot be refilled from memory.
     _name = 0;
-    if (_renderTarget || _pixels.empty()) {
+    if (_renderTarget || (_pixels.empty() && !loadFilePixels())) {
         return 0;
     }
     _name = renderer->createTexture(_pixelFormat, _pixelsWide, _pixelsHigh, _pixels.data(), _linearFilter);
     _contextGeneration = renderer->getContextGeneration();
+    if (_name != 0 && !_filePath.empty()) {
+        std::vector<unsigned char>().swap(_pixels);
+    }
     return _name;
 }
 

@@ -18,8 +18,9 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 // A 2D texture: pixels in a pixel format, the size in pixels and the content size in points. The pixels
 // are kept in main memory and go to the GPU when the texture is first drawn with a context, so textures
-// made headless (or before the window) work and draw later. Textures of render targets live on the GPU
-// only.
+// made headless (or before the window) work and draw later. Those of an image file are decoded only when
+// they are first drawn or read, and leave main memory once the GPU holds them, since the file can give
+// them back. Textures of render targets live on the GPU only.
 class Texture2D : public Ref {
 public:
     using PixelFormat = engine::PixelFormat;
@@ -29,6 +30,10 @@ public:
 
     // The image's RGBA pixels, premultiplied by their alpha as the renderer blends them.
     bool initWithImage(Image* image);
+    // The PNG or JPEG file at fullPath, whose header states pixelsWide × pixelsHigh; its RGBA pixels,
+    // premultiplied, are decoded when first needed. A file that then fails to decode (or decodes to another
+    // size) is logged once and leaves the texture without pixels.
+    bool initWithImageFile(const std::string& fullPath, int pixelsWide, int pixelsHigh);
     // length bytes of pixelsWide × pixelsHigh pixels in the format, rows in upload order; the content size
     // in points may be smaller than the pixel size. The bytes are copied. Pixels read back from a render
     // target are already premultiplied: say so, or the sprites that draw them darken translucent pixels
@@ -58,8 +63,9 @@ public:
     Size getContentSizeInPixels() const { return Size(float(_pixelsWide), float(_pixelsHigh)); }
     bool hasPremultipliedAlpha() const { return _premultipliedAlpha; }
     int getBitsPerPixelForFormat() const { return bytesPerPixelOf(_pixelFormat) * 8; }
-    // The pixels kept in main memory (empty for render targets).
-    const std::vector<unsigned char>& getPixelData() const { return _pixels; }
+    // The pixels in main memory (empty for render targets); an image file's are decoded again if they
+    // have left.
+    const std::vector<unsigned char>& getPixelData() const;
 
     // Linear filtering (the default) or nearest-pixel sampling.
     void setAntiAliasTexParameters();
@@ -75,8 +81,12 @@ private:
     bool adoptPixels(std::vector<unsigned char> pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
                      const Size& contentSize, bool premultipliedAlpha);
     void releaseName();
+    // Decodes the image file's pixels into _pixels; false without a file or when it does not decode.
+    bool loadFilePixels() const;
 
-    std::vector<unsigned char> _pixels;
+    mutable std::vector<unsigned char> _pixels;
+    std::string _filePath; // the image file whose pixels these are, for a texture made from one
+    mutable bool _fileBroken = false;
     PixelFormat _pixelFormat = PixelFormat::AUTO;
     int _pixelsWide = 0;
     int _pixelsHigh = 0;

@@ -41,13 +41,24 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
         return nullptr;
     }
     std::vector<unsigned char> bytes = files->getDataFromFile(key);
-    Image image;
-    if (!image.initWithImageData(bytes.data(), bytes.size())) {
-        log("TextureCache: image file %s cannot be decoded", fileName.c_str());
-        return nullptr;
-    }
     auto* texture = new Texture2D();
-    if (!texture->initWithImage(&image)) {
+    // An image whose header states its size is decoded only when it is drawn: of the styles and screens
+    // a theme loads, most are never shown.
+    int width = 0;
+    int height = 0;
+    bool made = false;
+    if (Image::readDeclaredSize(bytes.data(), bytes.size(), width, height)) {
+        made = texture->initWithImageFile(key, width, height);
+    } else {
+        Image image;
+        if (!image.initWithImageData(bytes.data(), bytes.size())) {
+            log("TextureCache: image file %s cannot be decoded", fileName.c_str());
+            texture->release();
+            return nullptr;
+        }
+        made = texture->initWithImage(&image);
+    }
+    if (!made) {
         log("TextureCache: no texture for image file %s", fileName.c_str());
         texture->release();
         return nullptr;

@@ -185,6 +185,9 @@ void Director::setNextScene() {
     _runningScene = _nextScene;
     _nextScene = nullptr;
     // The incoming scene of a transition that just ended is running already.
+    if (_runningScene) {
+        ++_scenesRun;
+    }
     if (!runningIsTransition && _runningScene) {
         _runningScene->onEnter();
         _runningScene->onEnterTransitionDidFinish();
@@ -297,6 +300,7 @@ void Director::reset() {
     _endRequested = false;
     _totalFrames = 0;
     _drawnFrames = 0;
+    _scenesRun = 0;
     _redrawsOnlyOnChange = false;
     _redrawRequested = true;
     _lastRunCount = _scheduler->getRunCount();

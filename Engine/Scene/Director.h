@@ -95,6 +95,8 @@ public:
     unsigned int getDrawnFrames() const { return _drawnFrames; }
 
     unsigned int getTotalFrames() const { return _totalFrames; }
+    // How many scenes have become the running scene so far (the first one included).
+    unsigned int getScenesRun() const { return _scenesRun; }
     float getDeltaTime() const { return _deltaTime; }
     // The sum of all frame times so far: the engine's clock (only frames advance it).
     double getElapsedSeconds() const { return _elapsedSeconds; }
@@ -133,6 +135,7 @@ private:
     bool _endRequested = false;
     unsigned int _totalFrames = 0;
     unsigned int _drawnFrames = 0;
+    unsigned int _scenesRun = 0;
     bool _redrawsOnlyOnChange = false;
     bool _redrawRequested = true;
     std::uint64_t _lastRunCount = 0;

@@ -1,6 +1,7 @@
 #include "Quillkit/Base/TRandom.h"
 
-#include <cstdlib>
+#include "Engine/Base/Random.h"
+
 #include <mutex>
 
 namespace vexlo {
@@ -22,7 +23,7 @@ TRandom::Source& replacedSource() {
 std::uint32_t TRandom::next() {
     std::lock_guard<std::mutex> lock(sourceMutex());
     TRandom::Source& source = replacedSource();
-    return source ? source() : ::arc4random();
+    return source ? source() : engine::randomUInt32();
 }
 
 TRandom::Source TRandom::setSource(Source source) {

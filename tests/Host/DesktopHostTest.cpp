@@ -97,8 +97,9 @@ ProgramRun runProgram(std::vector<std::string> arguments) {
 class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs of other checkouts on the same machine out of this folder.
         _folder = std::filesystem::temp_directory_path() /
-                  (std::string("desktop-host-test-") +
+                  (std::string("desktop-host-test-") + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_folder);
         engine::Director::getInstance()->reset();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +48,19 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     HostOptions shot;
     ASSERT_TRUE(parse({"--screenshot", "a.png"}, shot, error));
     EXPECT_EQ(shot.frames, 1);
+    EXPECT_FALSE(shot.seed) << "unseeded without the option";
+    EXPECT_FALSE(shot.timing);
+
+    const std::vector<std::pair<const char*, std::uint32_t>> seeds = {
+        {"0", 0u}, {"42", 42u}, {"4294967295", 4294967295u}};
+    for (const auto& [text, seed] : seeds) {
+        HostOptions seeded;
+        ASSERT_TRUE(parse({"--seed", text, "--timing"}, seeded, error)) << error;
+        ASSERT_TRUE(seeded.seed) << text;
+        EXPECT_EQ(*seeded.seed, seed);
+        EXPECT_TRUE(seeded.timing);
+        EXPECT_FALSE(seeded.usesFixedTimeStep()) << "neither option changes the clock";
+    }
 }
 
 TEST(HostOptionsTest, RefusesWhatItDoesNotUnderstand) {
@@ -67,6 +82,12 @@ TEST(HostOptionsTest, RefusesWhatItDoesNotUnderstand) {
         {"--screen", "1080x1920@-5"},
         {"--screen", "1080x1920@5.5in"},
         {"--screen", "10x1920@5"},
+        {"--seed"},
+        {"--seed", ""},
+        {"--seed", "-1"},
+        {"--seed", "+1"},
+        {"--seed", "4294967296"},
+        {"--seed", "12x"},
     };
     for (const auto& arguments : bad) {
         HostOptions options;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,6 +140,47 @@ TEST_F(PlayEndToEndTest, StylesAndTheTimeSwitchChosenInTheDialogsHoldAfterAResta
     EXPECT_EQ(lightPixels(image, 200, 535, 5, 40), 0);
     // The score label still is.
     EXPECT_GT(lightPixels(image, 10, 160, 5, 40), 50);
+}
+
+TEST_F(PlayEndToEndTest, ASeedDealsTheSameTableAgainAndAnotherSeedAnotherTable) {
+    REQUIRE_GL_CONTEXT();
+    // The replay copy of the match is stored as soon as the table is dealt.
+    auto dealtWith = [this](const char* seed) {
+        std::filesystem::remove_all(path("data"));
+        const testing_support::ProgramResult result = run({"--frames", "90", "--seed", seed});
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_EQ(result.status, 0) << result.log;
+        EXPECT_EQ(result.log.find("Timing:"), std::string::npos) << "no figures without --timing";
+        return storedValue("SavedMatchForReplay");
+    };
+    const std::string first = dealtWith("5");
+    ASSERT_NE(first.find("SaveGame[score=500,moves=0,"), std::string::npos) << first.substr(0, 200);
+    EXPECT_EQ(dealtWith("5"), first);
+    const std::string other = dealtWith("6");
+    EXPECT_NE(other.find("SaveGame["), std::string::npos);
+    EXPECT_NE(other, first);
+}
+
+TEST_F(PlayEndToEndTest, TimingLogsTheFirstFramesAndThePeakMemoryAtExit) {
+    REQUIRE_GL_CONTEXT();
+    const testing_support::ProgramResult result = run({"--frames", "90", "--timing"});
+    ASSERT_FALSE(result.timedOut);
+    ASSERT_EQ(result.status, 0) << result.log;
+    const size_t at = result.log.find("Timing: first frame ");
+    ASSERT_NE(at, std::string::npos) << result.log;
+    double firstMs = 0;
+    double playMs = 0;
+    long peakKilobytes = 0;
+    ASSERT_EQ(
+        std::sscanf(result.log.c_str() + at,
+                    "Timing: first frame %lf ms, first play-scene frame %lf ms, peak resident set %ld kB",
+                    &firstMs, &playMs, &peakKilobytes),
+        3)
+        << result.log.substr(at, 200);
+    EXPECT_GT(firstMs, 0.0);
+    EXPECT_GT(playMs, firstMs) << "the loading screen comes first";
+    EXPECT_GT(peakKilobytes, 1024);
+    EXPECT_GT(result.log.find("Timing:"), result.log.find("Move DEALING")) << "logged at exit";
 }
 
 } // namespace

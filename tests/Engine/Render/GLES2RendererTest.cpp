@@ -218,4 +218,46 @@ TEST(GLES2RendererTest, BatchesConsecutiveTrianglesOfOneState) {
     renderer->endFrame();
 }
 
+// Each draw sends only what changed; every change still reaches the pixels, whatever ran in between.
+TEST(GLES2RendererTest, UniformAndTargetChangesBetweenDrawsReachThePixels) {
+    REQUIRE_GL_CONTEXT();
+    const char* fragment = R"(#version 100
+precision mediump float;
+uniform vec4 tint;
+void main() {
+    gl_FragColor = tint;
+}
+)";
+    engine::ShaderProgram* program = engine::ShaderProgram::createWithByteArrays(
+        engine::ShaderProgram::POSITION_TEXTURE_COLOR_VERT, fragment);
+    ASSERT_NE(program, nullptr);
+    const int tint = program->getUniformLocation("tint");
+    DrawState state;
+    state.program = program;
+    state.blend = BlendFunc::DISABLE;
+    auto drawTinted = [&](float x, float r, float g, float b) {
+        program->setUniformLocationWith4f(tint, r, g, b, 1.0f);
+        auto vertices = rectangle(x, 0, 1, 1, Color4B(255, 255, 255, 255));
+        Renderer::getInstance()->drawTriangles(vertices.data(), vertices.size(), state);
+        // A batch draws with the values its program holds when it goes out.
+        Renderer::getInstance()->flush();
+    };
+    {
+        Target target(4, 1);
+        drawTinted(0, 1, 0, 0);
+        drawTinted(1, 0, 0, 1);
+        drawSolid(2, 0, 1, 1, Color4B(0, 255, 0, 255)); // the standard program in between
+        drawTinted(3, 0, 0, 1);                         // the same value again, after another program
+        EXPECT_THAT(target.pixel(0, 0), NearColor(Color4B(255, 0, 0, 255), 1));
+        EXPECT_THAT(target.pixel(1, 0), NearColor(Color4B(0, 0, 255, 255), 1));
+        EXPECT_THAT(target.pixel(2, 0), NearColor(Color4B(0, 255, 0, 255), 1));
+        EXPECT_THAT(target.pixel(3, 0), NearColor(Color4B(0, 0, 255, 255), 1));
+    }
+    // A target of another size changes the projection: the same program must follow it.
+    Target wide(8, 2);
+    drawTinted(6, 1, 1, 0);
+    EXPECT_THAT(wide.pixel(6, 0), NearColor(Color4B(255, 255, 0, 255), 1));
+    EXPECT_THAT(wide.pixel(5, 0), NearColor(Color4B(0, 0, 0, 0), 1));
+}
+
 } // namespace

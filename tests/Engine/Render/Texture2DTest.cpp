@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -142,6 +145,76 @@ TEST(Texture2DTest, UploadsOnFirstUseWithAContext) {
     const unsigned char alpha[4] = {0, 64, 128, 255};
     EXPECT_TRUE(texture.updateWithData(alpha, sizeof(alpha), PixelFormat::A8, 2, 2));
     EXPECT_EQ(texture.getName(), name);
+}
+
+// A picture file on disk for the image-file textures: a translucent and an opaque pixel.
+class ImageFileTextureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  (std::string("texture-file-test-") + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(_folder);
+        const unsigned char pixels[] = {200, 100, 50, 128, 10, 20, 30, 255};
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(pixels, sizeof(pixels), 2, 1));
+        _png = (_folder / "two.png").string();
+        ASSERT_TRUE(image.saveToFile(_png));
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    std::filesystem::path _folder;
+    std::string _png;
+    const std::vector<unsigned char> _premultiplied = {100, 50, 25, 128, 10, 20, 30, 255};
+};
+
+TEST_F(ImageFileTextureTest, DecodesItsFileWhenThePixelsAreRead) {
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithImageFile(_png, 2, 1));
+    EXPECT_EQ(texture.getContentSize(), engine::Size(2, 1));
+    EXPECT_TRUE(texture.hasPremultipliedAlpha());
+    EXPECT_EQ(texture.getPixelData(), _premultiplied);
+
+    Texture2D nothing;
+    EXPECT_FALSE(nothing.initWithImageFile("", 2, 1));
+    EXPECT_FALSE(nothing.initWithImageFile(_png, 0, 1));
+}
+
+TEST_F(ImageFileTextureTest, UploadsOnFirstUseAndStillAnswersItsPixels) {
+    REQUIRE_GL_CONTEXT();
+    Texture2D drawn;
+    ASSERT_TRUE(drawn.initWithImageFile(_png, 2, 1));
+    const unsigned name = drawn.getName();
+    EXPECT_NE(name, 0u);
+    EXPECT_EQ(drawn.getName(), name);
+    EXPECT_EQ(drawn.getPixelData(), _premultiplied) << "decoded again from the file";
+}
+
+TEST_F(ImageFileTextureTest, AFileThatNoLongerDecodesIsLoggedOnceAndLeavesNoPixels) {
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        bool damage;
+    };
+    const Case cases[] = {
+        {"a damaged body", 2, 1, true},
+        {"another size than its header stated", 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.damage) {
+            std::filesystem::resize_file(_png, 40);
+        }
+        Texture2D texture;
+        ASSERT_TRUE(texture.initWithImageFile(_png, c.width, c.height));
+        testing_support::LogCapture capture;
+        EXPECT_TRUE(texture.getPixelData().empty());
+        EXPECT_TRUE(texture.getPixelData().empty());
+        EXPECT_EQ(capture.count("Texture2D: image file " + _png + " cannot be decoded to its " +
+                                std::to_string(c.width) + " x " + std::to_string(c.height) + " pixels"),
+                  1);
+    }
 }
 
 } // namespace

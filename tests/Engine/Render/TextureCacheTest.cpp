@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,26 @@ TEST_F(TextureCacheTest, MissingOrUndecodableFilesGiveNullWithALogLine) {
     EXPECT_EQ(_cache->addImage(broken), nullptr);
     EXPECT_TRUE(capture.contains("TextureCache: image file " + broken + " cannot be decoded"));
     EXPECT_EQ(_cache->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, AFileIsDecodedWhenItsPixelsAreFirstNeeded) {
+    engine::Texture2D* texture = _cache->addImage(_png);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), engine::Size(2, 1)) << "the size comes from the header";
+    const std::vector<unsigned char> expected = {255, 0, 0, 255, 0, 0, 255, 255};
+    EXPECT_EQ(texture->getPixelData(), expected);
+
+    // A file whose header holds but whose pixels are cut off gives a texture of its size without pixels,
+    // with a log line when they are first needed.
+    const std::string cut = (_folder / "cut.png").string();
+    std::filesystem::copy_file(_png, cut);
+    std::filesystem::resize_file(cut, 33);
+    engine::Texture2D* damaged = _cache->addImage(cut);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->getPixelsWide(), 2);
+    testing_support::LogCapture capture;
+    EXPECT_TRUE(damaged->getPixelData().empty());
+    EXPECT_TRUE(capture.contains("Texture2D: image file " + cut + " cannot be decoded"));
 }
 
 TEST_F(TextureCacheTest, ImagesUnderKeysAndRemoval) {

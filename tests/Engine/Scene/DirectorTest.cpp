@@ -177,6 +177,7 @@ TEST_F(DirectorSceneTest, HandedOverSceneRunsFromTheNextFrame) {
     director->mainLoop(0.1f);
     EXPECT_EQ(director->getRunningScene(), second);
     EXPECT_EQ(log, (std::vector<std::string>{"first exit", "first cleanup", "second enter", "second draw"}));
+    EXPECT_EQ(director->getScenesRun(), 2u);
 }
 
 TEST_F(DirectorSceneTest, ReplacingBeforeTheFirstFrameRunsOnlyTheLastScene) {
@@ -184,6 +185,7 @@ TEST_F(DirectorSceneTest, ReplacingBeforeTheFirstFrameRunsOnlyTheLastScene) {
     director->replaceScene(CountingScene::create("play", &log));
     director->mainLoop(0.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"loading cleanup", "play enter", "play draw"}));
+    EXPECT_EQ(director->getScenesRun(), 1u) << "a scene dropped before it ran is not counted";
 }
 
 TEST_F(DirectorSceneTest, NotificationNodeIsDrawnAfterTheSceneAndNeverEntered) {

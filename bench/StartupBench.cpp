@@ -1,0 +1,228 @@
+// Start-up of the desktop program as a person meets it: `tresko --window 540x960 --screen 1080x1920@5.5
+// --frames 90 --timing`, offscreen (90 fixed steps cover the first deal), on an empty data folder and on
+// one that holds a quick-saved match. Each repetition is one run of the program; the counters are what its
+// --timing line says: the milliseconds from the start of main to the first frame (the loading screen)
+// and to the first frame of the dealt table, and the peak resident set. The medians over the repetitions
+// are the figures; the goals are a first frame within 300 ms and at most 100 MB.
+//
+// The last cases play 20 matches one after another in this process through LiveGame, on the offscreen GL
+// context and headless: each deals, plays up to 40 moves of the first hint (a deal of ten when there is
+// none), goes to the background (the quick-save) and comes back, and is taken down. It reports the resident
+// set after the 2nd and after the 20th match and the growth between them (goal: at most 5 MB).
+#include "Classes/GameLayer/GamePlayView.h"
+#include "Classes/GameLayer/HintInfo.h"
+#include "Classes/GameLayer/UICard.h"
+#include "Classes/GameLayer/UIPile.h"
+#include "LiveGame/LiveGame.h"
+#include "Quillkit/Base/TArray.h"
+#include "Support/ProgramRunner.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int RUNS = 10;
+constexpr double RUN_LIMIT_SECONDS = 120.0;
+
+struct Figures {
+    double firstFrameMs = 0;
+    double tableFrameMs = 0;
+    long peakKilobytes = 0;
+};
+
+class Workspace {
+public:
+    Workspace() : _root(fs::temp_directory_path() / ("startup-bench-" + std::to_string(::getpid()))) {
+        fs::remove_all(_root);
+        fs::create_directories(_root);
+    }
+    ~Workspace() { fs::remove_all(_root); }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    fs::path path(const std::string& name) const { return _root / name; }
+
+    testing_support::ProgramResult run(const fs::path& data, std::vector<std::string> extra) const {
+        std::vector<std::string> arguments = {"--data-dir", data.string(), "--window",
+                                              "540x960",    "--screen",    "1080x1920@5.5"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return testing_support::runProgramWithLimit(TRESKO_PROGRAM, arguments, path("log.txt").string(),
+                                                    RUN_LIMIT_SECONDS);
+    }
+
+    // A store with a quick-saved match: a deal of ten from the stock (top right in window pixels), then
+    // the quit, which saves it.
+    bool makeQuickSave() const {
+        const fs::path events = path("deal.txt");
+        std::FILE* file = std::fopen(events.c_str(), "w");
+        if (!file) {
+            return false;
+        }
+        std::fputs("4.0 down 470 80\n4.05 up 470 80\n6.0 quit\n", file);
+        std::fclose(file);
+        fs::remove_all(path("saved"));
+        const testing_support::ProgramResult result = run(path("saved"), {"--events", events.string()});
+        return result.status == 0 && result.log.find("Move DEAL 10 CARDS DONE") != std::string::npos;
+    }
+
+private:
+    fs::path _root;
+};
+
+bool readTiming(const std::string& log, Figures& figures) {
+    const std::size_t at = log.find("Timing: first frame ");
+    return at != std::string::npos &&
+           std::sscanf(log.c_str() + at,
+                       "Timing: first frame %lf ms, first play-scene frame %lf ms, peak resident set %ld kB",
+                       &figures.firstFrameMs, &figures.tableFrameMs, &figures.peakKilobytes) == 3;
+}
+
+void runStartup(benchmark::State& state, bool quickSaved) {
+    Workspace workspace;
+    if (quickSaved && !workspace.makeQuickSave()) {
+        state.SkipWithError("no quick-save could be made (no GL context?)");
+        return;
+    }
+    const fs::path data = workspace.path("data");
+    Figures figures;
+    for (auto _ : state) {
+        // The resumed match takes the quick-save out of the store: every run starts from the same file.
+        fs::remove_all(data);
+        if (quickSaved) {
+            fs::copy(workspace.path("saved"), data, fs::copy_options::recursive);
+        }
+        const testing_support::ProgramResult result = workspace.run(data, {"--frames", "90", "--timing"});
+        if (result.status != 0 || !readTiming(result.log, figures)) {
+            state.SkipWithError(
+                ("the program did not report its timing: " + result.log.substr(0, 300)).c_str());
+            return;
+        }
+        if (quickSaved && result.log.find("Used SAVED game!!!!!!") == std::string::npos) {
+            state.SkipWithError("the quick-save was not resumed");
+            return;
+        }
+        state.SetIterationTime(figures.firstFrameMs / 1000.0);
+    }
+    state.counters["first_frame_ms"] = figures.firstFrameMs;
+    state.counters["table_frame_ms"] = figures.tableFrameMs;
+    state.counters["peak_MB"] = double(figures.peakKilobytes) / 1024.0;
+}
+
+void BM_StartupEmptyFolder(benchmark::State& state) {
+    runStartup(state, false);
+}
+
+void BM_StartupQuickSaved(benchmark::State& state) {
+    runStartup(state, true);
+}
+
+BENCHMARK(BM_StartupEmptyFolder)
+    ->Iterations(1)
+    ->Repetitions(RUNS)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupQuickSaved)
+    ->Iterations(1)
+    ->Repetitions(RUNS)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The resident set now, from the kernel's page count of this process.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One match: the first hint's move while there is one (else a deal of ten), then the quick-save.
+bool playMatch(std::uint32_t seed, bool useGL, std::string& failure) {
+    testing_support::LiveGameOptions options;
+    options.seed = seed;
+    options.useGL = useGL;
+    testing_support::LiveGame game(options);
+    if (!game.start()) {
+        failure = game.getFailure();
+        return false;
+    }
+    for (int move = 0; move < 40; ++move) {
+        vexlo::TArray* hints = game.getGamePlayView()->getAllHints(false, true, nullptr);
+        auto* hint =
+            hints && hints->count() > 0 ? static_cast<vexlo::HintInfo*>(hints->getObjectAtIndex(0)) : nullptr;
+        if (hint && hint->getUICards() && hint->getUICards()->count() > 0 && hint->getTargetPiles() &&
+            hint->getTargetPiles()->count() > 0) {
+            auto* card = static_cast<vexlo::UICard*>(hint->getUICards()->getObjectAtIndex(0));
+            auto* target = static_cast<vexlo::UIPile*>(hint->getTargetPiles()->getObjectAtIndex(0));
+            game.drag(game.cardPoint(card), game.pilePoint(target));
+        } else {
+            game.tap(game.stockPoint());
+        }
+        if (!game.settle()) {
+            failure = "the table did not settle after move " + std::to_string(move);
+            return false;
+        }
+    }
+    game.minimise();
+    game.restore();
+    game.step(2);
+    return true;
+}
+
+void residentSetOverMatches(benchmark::State& state, bool useGL) {
+    constexpr int MATCHES = 20;
+    double afterTwo = 0;
+    double afterAll = 0;
+    for (auto _ : state) {
+        for (int match = 1; match <= MATCHES; ++match) {
+            std::string failure;
+            if (!playMatch(std::uint32_t(match), useGL, failure)) {
+                state.SkipWithError(("match " + std::to_string(match) + ": " + failure).c_str());
+                return;
+            }
+            if (match == 2) {
+                afterTwo = residentMegabytes();
+            }
+        }
+        afterAll = residentMegabytes();
+    }
+    state.counters["resident_after_2_MB"] = afterTwo;
+    state.counters["resident_after_20_MB"] = afterAll;
+    state.counters["growth_MB"] = afterAll - afterTwo;
+}
+
+void BM_ResidentSetOverMatchesGL(benchmark::State& state) {
+    residentSetOverMatches(state, true);
+}
+
+void BM_ResidentSetOverMatchesHeadless(benchmark::State& state) {
+    residentSetOverMatches(state, false);
+}
+
+// Headless first: once a GL context exists, every later match in the process draws on it.
+BENCHMARK(BM_ResidentSetOverMatchesHeadless)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ResidentSetOverMatchesGL)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Offscreen and silent unless the caller chose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
