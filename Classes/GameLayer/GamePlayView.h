@@ -383,6 +383,10 @@ private:
                              const std::function<void(engine::Touch*)>& ended);
     bool isHorizontalTipSwipe(const engine::Touch* touch) const;
     RootLayer* findRootLayer() const;
+    // New face-up views of the cards at the current card size, in list order.
+    TArray* createFaceUpUICardsFor(CardList* cards) const;
+    // False when an area is missing.
+    bool clearAreaViews();
     void dropItems(engine::Node*& items);
 
     engine::Node* _dimmedLayer = nullptr;        // retained
