@@ -196,9 +196,14 @@ void WinningEffect::setupCardBeginJump() {
     }
     FoundationAreaView* foundation = _playView ? _playView->getFoundationAreaView() : nullptr;
     UICard* card = foundation ? foundation->getRandomTopUICard() : nullptr;
-    HUDLayer* hud = _rootLayer ? _rootLayer->getHUDLayer() : nullptr;
-    if (!card || !hud) {
+    if (!card) {
         engine::log("No more card to jump. Finish()");
+        finish();
+        return;
+    }
+    HUDLayer* hud = _rootLayer ? _rootLayer->getHUDLayer() : nullptr;
+    if (!hud) {
+        engine::log("Winning effect: no heads-up layer to fly the cards on");
         finish();
         return;
     }
@@ -208,7 +213,7 @@ void WinningEffect::setupCardBeginJump() {
     const engine::Vec2 centre = _rootLayer->convertToNodeSpace(
         card->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f)));
     foundation->onWinningCardJumpOut(card);
-    // A card its pile did not hold is still the one in flight.
+    // The foundation lets go only of a pile's top card; the card flies whatever else holds it.
     card->removeFromParent();
     hud->addChild(card);
     card->setPosition(centre);
@@ -235,6 +240,7 @@ void WinningEffect::initJump() {
     }
     const float hop = varied(root.height / 20.0f * getScaleFactor(), kHopVariation);
     const float stretch = root.width < root.height ? 1.0f + randomUpTo(0.5f) : 1.5f + randomUpTo(1.5f);
+    // The hop goes the way the card flies: an apex behind a card flying left would send it downhill at once.
     const float across = (_jumpToRight ? 1.0f : -1.0f) * hop * stretch;
     const bool risesFirst = TRandom::next() % 10 > 2;
     if (risesFirst) {
@@ -361,6 +367,10 @@ void WinningEffect::setupCardBeginRecoil() {
 }
 
 void WinningEffect::finish() {
+    // The show can finish by itself; a stop afterwards must not fade again or run the action twice.
+    if (_done) {
+        return;
+    }
     for (engine::Ref* object : *_scheduledTasks) {
         static_cast<ScheduleFnTarget*>(object)->unschedule();
     }

@@ -438,8 +438,14 @@ TEST_F(CardJumpShowTest, AnEmptyFoundationEndsTheShow) {
     EXPECT_EQ(_rig.log().count("Finish winning effect"), 1);
     EXPECT_TRUE(_effect->isDone());
     EXPECT_EQ(_effect->getCurrentCard(), nullptr);
+    // A tap's stop after the show has finished by itself neither fades again nor finishes twice.
+    _effect->stop();
     _rig.run(0.1f, 11);
     EXPECT_EQ(_finished, 1);
+    _effect->stop();
+    _rig.run(0.1f, 11);
+    EXPECT_EQ(_finished, 1);
+    EXPECT_EQ(_rig.log().count("Finish winning effect"), 1);
 }
 
 TEST_F(CardJumpShowTest, EveryTargetAndDurationIsFiniteOverManySeeds) {
