@@ -7,6 +7,7 @@
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameMgr/GameMgr.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Quillkit/Model/TAudioMgr.h"
 #include "Quillkit/Model/TThemeMgr.h"
 
@@ -331,12 +332,14 @@ void RootLayer::requestResume() {
 
 void RootLayer::onNewGame(DifficultyLevel level) {
     stop();
-    if (!_gameMgr) {
+    // Quitting the match takes the play screen down, and this layer with it: the manager is held apart.
+    engine::RetainedPtr<GameMgr> manager(_gameMgr);
+    if (!manager) {
         return;
     }
-    _gameMgr->quitCurrentMatch();
-    _gameMgr->setDifficultyLevel(level);
-    _gameMgr->newMatch(nullptr);
+    manager->quitCurrentMatch();
+    manager->setDifficultyLevel(level);
+    manager->newMatch(nullptr);
 }
 
 } // namespace vexlo

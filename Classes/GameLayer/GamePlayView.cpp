@@ -687,6 +687,7 @@ bool GamePlayView::isShortTouchMove(const engine::Touch* touch) const {
 }
 
 bool GamePlayView::onTouchBegan(engine::Touch* touch) {
+    _touchDraggedRun = false;
     if (isShowingHint() || !isUserActionAllowed()) {
         return false;
     }
@@ -718,6 +719,9 @@ bool GamePlayView::onTouchMoved(engine::Touch* touch) {
         return false;
     }
     ctrl->updateMove(touch->getDelta());
+    // The recognizer may still call this touch a tap (it tests each step, not the whole way): a run that
+    // went with the finger is answered by its drop and is not tapped as well.
+    _touchDraggedRun = true;
 
     const engine::Vec2 location = touch->getLocation();
     if (_dropPile && TNodeUtils::nodeContainsPoint(_dropPile, location)) {
@@ -807,6 +811,10 @@ bool GamePlayView::onTouchCancelled(engine::Touch* /*touch*/) {
 
 bool GamePlayView::onGestureTap(TGestureTap* tap) {
     setTapId(tap->getID());
+    if (_touchDraggedRun && !_answeringOwnTap) {
+        _touchDraggedRun = false;
+        return false;
+    }
     if (!isUserActionAllowed()) {
         return false;
     }

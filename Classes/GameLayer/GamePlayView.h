@@ -399,6 +399,8 @@ private:
     UIPile* _dropPile = nullptr;   // not retained
     // A tap that this view simulates is on its way: it is a single tap, whatever the recognizer last saw.
     bool _answeringOwnTap = false;
+    // The current or last touch dragged a run beyond a short move.
+    bool _touchDraggedRun = false;
 };
 
 // Shakes the cards for GamePlayView::kShakeSeconds, each by up to kShakeStrengthShare of the last card's

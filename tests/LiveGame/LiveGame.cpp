@@ -18,6 +18,7 @@
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Render/ContextGLView.h"
+#include "Engine/Render/Label.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Host/JavaClasses/JavaClasses.h"
@@ -28,6 +29,8 @@
 #include "Quillkit/Base/TRandom.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TButton.h"
+#include "Quillkit/Components/TNotificationNode.h"
+#include "Quillkit/Components/TScene.h"
 #include "Quillkit/Input/TGestureClock.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/TAudioMgr.h"
@@ -48,6 +51,10 @@ namespace {
 // The one game in the process: the sources it replaced come back when it goes.
 LiveGame* running = nullptr;
 double* runningClock = nullptr;
+// The gesture clock goes on from one game to the next: the recognizer outlives a game and would take
+// a first tap for the second of a double tap if time went back.
+double clockBase = 0.0;
+constexpr double kSecondsBetweenGames = 60.0;
 
 // Managers made on demand after the singletons went (a settings setter reaches for them): the next
 // start-up makes its own.
@@ -116,7 +123,7 @@ bool LiveGame::start() {
     auto generator = std::make_shared<std::mt19937>(_options.seed);
     vexlo::TRandom::setSource([generator] { return static_cast<std::uint32_t>((*generator)()); });
     runningClock = &_gameSeconds;
-    vexlo::TGestureClock::setSource([] { return runningClock ? *runningClock : 0.0; });
+    vexlo::TGestureClock::setSource([] { return clockBase + (runningClock ? *runningClock : 0.0); });
 
     _director = std::make_unique<HeadlessDirector>(_options.window);
     if (_options.useGL && GLTestContext::isAvailable()) {
@@ -175,6 +182,14 @@ bool LiveGame::start() {
         _failure = "the application did not launch";
         return false;
     }
+    // The overlay outlives a game (it is the process's), the director's hold on it does not: an earlier
+    // game's overlay is put back, empty and sized for this screen, so that dialogs show again.
+    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance();
+        overlay && !engine::Director::getInstance()->getNotificationNode()) {
+        overlay->removeAllChildrenWithCleanup(true);
+        vexlo::TScene::setupRootLayer(overlay);
+        engine::Director::getInstance()->setNotificationNode(overlay);
+    }
     if (!waitForPlayScene()) {
         return false;
     }
@@ -208,6 +223,9 @@ void LiveGame::shutDown() {
         _delegate->release();
         _delegate = nullptr;
     }
+    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
+        overlay->removeAllChildrenWithCleanup(true);
+    }
     engine::Director::getInstance()->reset();
     drain();
     if (vexlo::TSettings::getExistingInstance()) {
@@ -222,6 +240,7 @@ void LiveGame::shutDown() {
     vexlo::TRandom::setSource({});
     vexlo::TGestureClock::setSource({});
     runningClock = nullptr;
+    clockBase += _gameSeconds + kSecondsBetweenGames;
     engine::KeyValueStore::getInstance()->setFilePath(_previousStorePath);
     engine::DataFolder::setOverride(_previousDataOverride);
     _ownFolder.reset();
@@ -254,9 +273,16 @@ bool LiveGame::isSettled() const {
 }
 
 bool LiveGame::settle(float limitSeconds) {
+    return settle(limitSeconds, nullptr);
+}
+
+bool LiveGame::settle(float limitSeconds, const std::function<bool()>& done) {
     const double until = _gameSeconds + limitSeconds;
     int settledFrames = 0;
     while (_gameSeconds < until) {
+        if (done && done()) {
+            return true;
+        }
         if (isSettled()) {
             if (++settledFrames >= kSettledFrames) {
                 return true;
@@ -381,6 +407,58 @@ engine::Vec2 LiveGame::buttonPoint(BarButton button) const {
     return worldOf(node, engine::Vec2(size.width / 2.0f, size.height / 2.0f));
 }
 
+engine::Vec2 LiveGame::nodePoint(const engine::Node* node) const {
+    if (!node) {
+        return engine::Vec2::ZERO;
+    }
+    const engine::Size size = node->getContentSize();
+    return worldOf(node, engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+bool LiveGame::isPointInside(const engine::Node* node, const engine::Vec2& point) {
+    if (!node) {
+        return false;
+    }
+    const engine::Vec2 local = node->convertToNodeSpace(point);
+    const engine::Size size = node->getContentSize();
+    return local.x >= 0.0f && local.y >= 0.0f && local.x < size.width && local.y < size.height;
+}
+
+std::optional<engine::Vec2> LiveGame::emptyTablePoint() const {
+    vexlo::GamePlayView* view = getGamePlayView();
+    vexlo::TableAuxAreaView* tableau = view ? view->getTableAuxAreaView() : nullptr;
+    if (!tableau) {
+        return std::nullopt;
+    }
+    // The lowest empty point of the table's middle: below the columns where they end, else in a gap.
+    const engine::Size size = tableau->getContentSize();
+    constexpr int kColumns = 41;
+    constexpr int kRows = 60;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            // From the middle outwards.
+            const int offset = (column + 1) / 2 * (column % 2 ? 1 : -1);
+            const float x = size.width * (0.5f + float(offset) / float(kColumns));
+            const float y = size.height * (float(row) + 0.5f) / float(kRows);
+            const engine::Vec2 point = worldOf(tableau, engine::Vec2(x, y));
+            if (isPointOnScreen(point) && view->isTapOnTableauxEmptyArea(point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LiveGame::labelText(const std::string& prefix) const {
+    for (engine::Label* label : findNodes<engine::Label>()) {
+        const std::string text = label->getString();
+        if (text.rfind(prefix, 0) == 0) {
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
 bool LiveGame::isPointOnScreen(const engine::Vec2& point) const {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
@@ -420,15 +498,25 @@ void LiveGame::doubleTap(const engine::Vec2& point) {
 }
 
 void LiveGame::drag(const engine::Vec2& from, const engine::Vec2& to, int steps) {
-    steps = std::max(1, steps);
-    touchDown(from);
-    step();
-    for (int i = 1; i <= steps; ++i) {
-        const float share = float(i) / float(steps);
-        touchMove(from + (to - from) * share);
-        step();
+    dragThrough({from, to}, steps);
+}
+
+void LiveGame::dragThrough(const std::vector<engine::Vec2>& points, int stepsPerLeg) {
+    if (points.empty()) {
+        return;
     }
-    touchUp(to);
+    stepsPerLeg = std::max(1, stepsPerLeg);
+    touchDown(points.front());
+    step();
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const engine::Vec2 from = points[leg - 1];
+        const engine::Vec2 to = points[leg];
+        for (int i = 1; i <= stepsPerLeg; ++i) {
+            touchMove(from + (to - from) * (float(i) / float(stepsPerLeg)));
+            step();
+        }
+    }
+    touchUp(points.back());
     step();
 }
 
