@@ -10,6 +10,7 @@
 #include "Classes/GameModel/CardList.h"
 #include "Engine/Base/RetainedPtr.h"
 #include "Engine/Platform/KeyValueStore.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Host/JavaClasses/GameServices.h"
@@ -22,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -104,6 +108,7 @@ protected:
         script.waitUntil(4.0);
         ASSERT_LT(game.getGameSeconds(), 4.1) << "the table came up in time";
         script.tap(game.pilePoint(tableau->getUIPile(1)));
+        _winningMove = script.text();
         // The game-complete dialog follows the effect, the rating dialog a second later.
         vexlo::GameCompleteDialog* complete = nullptr;
         while (!complete && game.getGameSeconds() < 8.0) {
@@ -120,6 +125,12 @@ protected:
         }
         ASSERT_NE(rate, nullptr);
         EXPECT_NEAR(game.getGameSeconds() - shownAt, 1.0, 0.05);
+        _completeShownAt = shownAt;
+        const engine::Size later = rate->getLaterButton()->getContentSize();
+        _laterFrom = script.windowPixel(rate->getLaterButton()->convertToWorldSpace(
+            engine::Vec2(later.width * 0.25f, later.height * 0.75f)));
+        _laterTo = script.windowPixel(rate->getLaterButton()->convertToWorldSpace(
+            engine::Vec2(later.width * 0.75f, later.height * 0.25f)));
         script.waitUntil(shownAt + 2.5);
         script.tap(centreOf(rate->getLaterButton()));
         script.waitUntil(shownAt + 3.5);
@@ -141,6 +152,50 @@ protected:
         script.quit();
         ASSERT_TRUE(script.write(path("events.txt")));
     }
+
+    // The picture the real program shows after the winning move, at a time after the game-complete
+    // dialog opened.
+    engine::Image* screenAfterTheWin(double secondsAfterTheDialog, const std::string& name) {
+        std::ofstream(path("win.txt")) << _winningMove;
+        // The program steps its frames at the game's rate, as the game in-process does.
+        const int frames = static_cast<int>(
+            std::lround((_completeShownAt + secondsAfterTheDialog) / LiveGame::kFrameSeconds));
+        const testing_support::ProgramResult result = run(
+            {"--events", path("win.txt"), "--frames", std::to_string(frames), "--screenshot", path(name)});
+        EXPECT_EQ(result.status, 0) << result.log;
+        auto* image = new engine::Image();
+        image->autorelease();
+        return image->initWithImageFile(path(name)) ? image : nullptr;
+    }
+    // The mean colour of the middle of the rating dialog's Later button.
+    std::array<float, 3> laterButtonColour(const engine::Image& image) const {
+        float r = 0.0f;
+        float g = 0.0f;
+        float b = 0.0f;
+        int count = 0;
+        for (int y = static_cast<int>(_laterFrom.y); y <= static_cast<int>(_laterTo.y); ++y) {
+            for (int x = static_cast<int>(_laterFrom.x); x <= static_cast<int>(_laterTo.x); ++x) {
+                const engine::Color4B pixel = image.getPixel(x, y);
+                r += pixel.r;
+                g += pixel.g;
+                b += pixel.b;
+                ++count;
+            }
+        }
+        return count ? std::array<float, 3>{r / count, g / count, b / count} : std::array<float, 3>{};
+    }
+
+    // An empty data folder with the crafted store in it.
+    void freshStore(const CraftedStore& crafted) {
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        ASSERT_TRUE(testing_support::writeCraftedStore(dataFolder(), crafted));
+    }
+
+    std::string _winningMove;
+    double _completeShownAt = 0.0;
+    engine::Vec2 _laterFrom;
+    engine::Vec2 _laterTo;
 };
 
 TEST_F(WinEndToEndTest, AWinAtLevelTwoIsCountedRatedLaterAndFollowedByANewDeal) {
@@ -150,8 +205,23 @@ TEST_F(WinEndToEndTest, AWinAtLevelTwoIsCountedRatedLaterAndFollowedByANewDeal) 
     if (HasFatalFailure()) {
         return;
     }
-    ASSERT_TRUE(testing_support::writeCraftedStore(dataFolder(), crafted));
 
+    // The real program shows the rating dialog a second after the game-complete dialog: half a second
+    // before, the place of its Later button looks different from half a second after.
+    freshStore(crafted);
+    engine::RetainedPtr<engine::Image> before(screenAfterTheWin(0.5, "before.png"));
+    freshStore(crafted);
+    engine::RetainedPtr<engine::Image> after(screenAfterTheWin(1.5, "after.png"));
+    ASSERT_NE(before.get(), nullptr);
+    ASSERT_NE(after.get(), nullptr);
+    ASSERT_GT(_laterTo.x - _laterFrom.x, 4.0f);
+    const std::array<float, 3> early = laterButtonColour(*before.get());
+    const std::array<float, 3> late = laterButtonColour(*after.get());
+    EXPECT_GT(std::fabs(early[0] - late[0]) + std::fabs(early[1] - late[1]) + std::fabs(early[2] - late[2]),
+              60.0f)
+        << "the rating dialog over the game-complete dialog";
+
+    freshStore(crafted);
     const testing_support::ProgramResult result = run({"--events", path("events.txt")});
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.status, 0) << result.log;

@@ -16,7 +16,7 @@ namespace testing_support {
 
 class TouchScript {
 public:
-    explicit TouchScript(LiveGame& game) : _game(game) {}
+    explicit TouchScript(LiveGame& game) : _game(game) { _lines.precision(9); }
 
     // Frames until the game's clock reaches the time (seconds since the start-up's first frame).
     void waitUntil(double seconds) {
