@@ -55,10 +55,10 @@ inline vexlo::SavedGame* createCraftedMatch(const CraftedTable& table) {
     auto area = [&id](vexlo::_area_type type, int piles, const std::vector<CraftedPile>& content) {
         vexlo::AreaCards* cards = vexlo::AreaCards::create(type, piles);
         for (size_t pile = 0; pile < content.size() && pile < static_cast<size_t>(piles); ++pile) {
-            for (const CraftedCard& spec : content[pile]) {
+            for (const CraftedCard& wanted : content[pile]) {
                 vexlo::Card* card =
-                    vexlo::Card::create(static_cast<vexlo::_rank>(spec.rank), spec.suit, id++);
-                card->setFaceUp(spec.faceUp);
+                    vexlo::Card::create(static_cast<vexlo::_rank>(wanted.rank), wanted.suit, id++);
+                card->setFaceUp(wanted.faceUp);
                 cards->getPile(static_cast<int32_t>(pile))->add(card);
             }
         }
