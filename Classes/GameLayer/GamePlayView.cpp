@@ -982,8 +982,11 @@ bool GamePlayView::isTapOnTableauxUpdownButton(const engine::Vec2& worldPoint) c
     return false;
 }
 
-bool GamePlayView::isTapOnButtonBar(const engine::Vec2& /*worldPoint*/) const {
-    return false;
+bool GamePlayView::isTapOnButtonBar(const engine::Vec2& worldPoint) const {
+    RootLayer* root = findRootLayer();
+    MainLayer* main = root ? root->getMainLayer() : nullptr;
+    engine::Node* bar = main ? main->getButtonBar() : nullptr;
+    return bar && TNodeUtils::nodeContainsPoint(bar, worldPoint);
 }
 
 bool GamePlayView::isTapOnTableauxEmptyArea(const engine::Vec2& worldPoint) const {

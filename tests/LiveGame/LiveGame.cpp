@@ -56,19 +56,6 @@ double* runningClock = nullptr;
 double clockBase = 0.0;
 constexpr double kSecondsBetweenGames = 60.0;
 
-// Managers made on demand after the singletons went (a settings setter reaches for them): the next
-// start-up makes its own.
-void releaseStrayManagers() {
-    for (engine::Ref* made : std::vector<engine::Ref*>{
-             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-             vexlo::TRcMgr::getExistingInstance()}) {
-        if (made) {
-            made->release();
-        }
-    }
-}
-
 void drain() {
     engine::AutoreleasePool::getCurrent().drain();
 }
@@ -83,6 +70,36 @@ engine::Vec2 worldOf(const engine::Node* node, const engine::Vec2& local) {
 constexpr int kSettledFrames = 3;
 
 } // namespace
+
+void LiveGame::releaseStrayManagers() {
+    for (engine::Ref* made : std::vector<engine::Ref*>{
+             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
+             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
+             vexlo::TRcMgr::getExistingInstance()}) {
+        if (made) {
+            made->release();
+        }
+    }
+}
+
+// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
+// managers its views leave still exist, and the singletons after it, so that none is made again.
+void LiveGame::takeDownApplication(vexlo::TAppDelegateBase* delegate) {
+    if (delegate) {
+        delegate->release();
+    }
+    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
+        overlay->removeAllChildrenWithCleanup(true);
+    }
+    engine::Director::getInstance()->reset();
+    drain();
+    if (vexlo::TSettings::getExistingInstance()) {
+        GameAppDelegateDouble::releaseSingletons();
+    }
+    drain();
+    releaseStrayManagers();
+    drain();
+}
 
 LiveGame::LiveGame(LiveGameOptions options) : _options(std::move(options)) {}
 
@@ -219,21 +236,8 @@ void LiveGame::shutDown() {
     if (!_started) {
         return;
     }
-    if (_delegate) {
-        _delegate->release();
-        _delegate = nullptr;
-    }
-    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
-        overlay->removeAllChildrenWithCleanup(true);
-    }
-    engine::Director::getInstance()->reset();
-    drain();
-    if (vexlo::TSettings::getExistingInstance()) {
-        GameAppDelegateDouble::releaseSingletons();
-    }
-    drain();
-    releaseStrayManagers();
-    drain();
+    takeDownApplication(_delegate);
+    _delegate = nullptr;
     _director.reset();
     host::NativeService::setAlertPresenter({});
     engine::JavaClassRegistry::getInstance().removeAllClasses();
@@ -592,9 +596,8 @@ vexlo::SavedGame* LiveGame::loadQuickSave() const {
 }
 
 vexlo::SavedGame* LiveGame::loadQuickSaveFromFile() const {
-    engine::KeyValueStore file(getStoreFilePath());
     try {
-        return vexlo::SavedGame::fromSavedText(file.getStringForKey(vexlo::Settings::kQuickSaveMatchKey));
+        return vexlo::SavedGame::fromSavedText(storedStringInFile(vexlo::Settings::kQuickSaveMatchKey));
     } catch (...) {
         return nullptr;
     }
@@ -602,6 +605,10 @@ vexlo::SavedGame* LiveGame::loadQuickSaveFromFile() const {
 
 std::string LiveGame::storedString(const std::string& key) const {
     return engine::KeyValueStore::getInstance()->getStringForKey(key);
+}
+
+std::string LiveGame::storedStringInFile(const std::string& key) const {
+    return engine::KeyValueStore(getStoreFilePath()).getStringForKey(key);
 }
 
 } // namespace testing_support

@@ -664,7 +664,12 @@ private:
                       : emptyColumn     ? Outcome::RefusedWithBlink
                                         : Outcome::Dealt;
             game().tap(game().stockPoint());
+            // An earlier blink still running may hide the highlight for a moment: within a blink's half.
             blinked = emptyColumnBlinks();
+            for (int frame = 0; frame < 20 && outcome == Outcome::RefusedWithBlink && !blinked; ++frame) {
+                game().step();
+                blinked = emptyColumnBlinks();
+            }
             break;
         }
         case Action::UndoButton:
@@ -1021,6 +1026,29 @@ TEST(AutomatedPlayTest, Seed2009Level2NoQuickSaveIsWrittenWhileADealOfTenIsTaken
     EXPECT_GT(saves, 0);
 }
 
+// Found by the player: the play view took the button bar for empty table, so a double tap on Undo also
+// started a hint show, and the undo it ran beside it never finished.
+TEST(AutomatedPlayTest, Seed2024Level2ADoubleTapOnTheUndoButtonShowsNoHint) {
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 2024;
+    options.level = vexlo::DifficultyLevelTwoSuits;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    game.tap(game.stockPoint());
+    ASSERT_TRUE(game.settle());
+    const engine::Vec2 undo = game.buttonPoint(LiveGame::BarButton::Undo);
+    EXPECT_TRUE(game.getGamePlayView()->isTapOnButtonBar(undo));
+    EXPECT_FALSE(game.getGamePlayView()->isTapOnTableauxEmptyArea(undo));
+    log.clear();
+    game.doubleTap(undo);
+    EXPECT_FALSE(game.getGamePlayView()->isShowingHint());
+    ASSERT_TRUE(game.settle()) << "controller left busy";
+    EXPECT_EQ(log.count("\"double tap\" \"Hint\""), 0) << log.joined();
+    EXPECT_EQ(cardCount(game.getStockCards()), 60) << "the deal of ten is taken back";
+    EXPECT_EQ(game.getMoves(), 2);
+}
+
 // Each level's deals; the first of each keeps the one-time tips.
 class AutomatedPlayLevelTest : public ::testing::TestWithParam<DifficultyLevel> {};
 
@@ -1033,16 +1061,16 @@ TEST_P(AutomatedPlayLevelTest, SeededDealsKeepEveryRuleOfTheTable) {
     const int deals = only ? 1 : dealsPerLevel();
     int wins = 0;
     int actions = 0;
+    int failed = 0;
     for (int i = first; i < first + deals; ++i) {
         const Deal deal{std::uint32_t(1000 * level + i), level, i == 0};
         AutomatedPlayer player(deal);
         wins += player.play();
         actions += player.actions();
-        if (!player.failure().empty()) {
-            break;
-        }
+        failed += !player.failure().empty();
     }
-    std::printf("level %d: %d deals, %d actions, %d won\n", int(level), deals, actions, wins);
+    std::printf("level %d: %d deals, %d actions, %d won, %d failed\n", int(level), deals, actions, wins,
+                failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutomatedPlayLevelTest,
