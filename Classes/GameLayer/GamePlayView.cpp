@@ -216,6 +216,9 @@ void GamePlayView::onExit() {
         input->removeGestureHandler(this);
         input->removeTouchHandler(this);
     }
+    // The effect holds this view as this view holds it: a table that leaves the screen lets it go, or
+    // both would outlive the match.
+    engine::releaseAndClear(_winningEffect);
 }
 
 bool GamePlayView::canHandleEvents() {

@@ -68,6 +68,8 @@ engine::Vec2 worldOf(const engine::Node* node, const engine::Vec2& local) {
 // Frames the table must stay settled for before an action counts as finished: a completed run's removal
 // and a deal's last steps start a few frames after the move that caused them.
 constexpr int kSettledFrames = 3;
+// How far inside a pile's edge a finger lands that cannot reach the pile's top card.
+constexpr float kEdgeInset = 10.0f;
 
 } // namespace
 
@@ -378,7 +380,15 @@ engine::Vec2 LiveGame::pilePoint(const vexlo::UIPile* pile) const {
         return engine::Vec2::ZERO;
     }
     if (vexlo::UICard* top = pile->getTopUICard(false)) {
-        return cardPoint(top);
+        // A long column scrolls: its top card may lie beyond the part shown, where a finger drops on
+        // the column's nearest edge instead.
+        engine::Vec2 point = cardPoint(top);
+        const engine::Vec2 low = worldOf(pile, engine::Vec2::ZERO);
+        const engine::Vec2 high =
+            worldOf(pile, engine::Vec2(pile->getContentSize().width, pile->getContentSize().height));
+        const float inset = std::min(kEdgeInset, (high.y - low.y) / 2.0f);
+        point.y = std::clamp(point.y, low.y + inset, std::max(low.y + inset, high.y - inset));
+        return point;
     }
     const engine::Size size = pile->getContentSize();
     float cardHeight = size.height;

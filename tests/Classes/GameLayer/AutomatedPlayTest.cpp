@@ -18,11 +18,14 @@
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Base/RetainedPtr.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Scale9Sprite.h"
 #include "LiveGame/LiveGame.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TButton.h"
+#include "Support/GLTestContext.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -353,6 +356,7 @@ public:
     }
 
     int actions() const { return int(_log.size()); }
+    int tipsAnswered() const { return _tipsAnswered; }
     const std::string& failure() const { return _failure; }
 
 private:
@@ -795,6 +799,7 @@ private:
                 return true;
             }
             _log.push_back(line);
+            ++_tipsAnswered;
             if (!settle(line)) {
                 return false;
             }
@@ -890,6 +895,7 @@ private:
     int _score = kStartScore;
     int _moves = 0;
     int _winsAtStart = 0;
+    int _tipsAnswered = 0;
     double _matchStart = 0.0;
 };
 
@@ -929,6 +935,23 @@ TEST(AutomatedPlayTest, ADealOfTenFromTheStockReachesTheModelAndTheQuickSave) {
     EXPECT_EQ(saved->getDifficultyLevel(), vexlo::DifficultyLevelTwoSuits);
     game.restore();
     engine::AutoreleasePool::getCurrent().drain();
+}
+
+// The same play drawn on the offscreen GL context.
+TEST(AutomatedPlayTest, AGameOnTheOffscreenContextDrawsItsTable) {
+    REQUIRE_GL_CONTEXT();
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 7;
+    options.useGL = true;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    ASSERT_TRUE(game.hasGL());
+    game.tap(game.stockPoint());
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(game.getMoves(), 1);
+    game.step();
+    EXPECT_GT(engine::Renderer::getInstance()->getDrawCallCount(), 10u);
 }
 
 // Found by the player: a drag whose every step stays under the tap's tolerance was also taken as a tap
@@ -1049,6 +1072,32 @@ TEST(AutomatedPlayTest, Seed2024Level2ADoubleTapOnTheUndoButtonShowsNoHint) {
     EXPECT_EQ(game.getMoves(), 2);
 }
 
+// Found by the player (under the leak checker, seed 1002 at level 1): the winning effect and the play view
+// held each other, so every won table stayed in memory after the next deal.
+TEST(AutomatedPlayTest, Seed1002Level1AWonTableLetsItsWinningEffectGoWithTheNextDeal) {
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 1002;
+    options.level = vexlo::DifficultyLevelOneSuit;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    engine::RetainedPtr<vexlo::GamePlayView> won(game.getGamePlayView());
+    bool ended = false;
+    won->startGameWinningEffect([&ended] { ended = true; });
+    ASSERT_NE(won->getWinningEffect(), nullptr);
+    for (int frame = 0; frame < 30 * 30 && !ended; ++frame) {
+        game.step();
+    }
+    ASSERT_TRUE(ended);
+    game.getRootLayer()->onNewGame(vexlo::DifficultyLevelOneSuit);
+    game.step(3);
+    ASSERT_TRUE(game.settle());
+    engine::AutoreleasePool::getCurrent().drain();
+    EXPECT_NE(game.getGamePlayView(), won.get());
+    EXPECT_EQ(won->getWinningEffect(), nullptr);
+    EXPECT_EQ(won->getReferenceCount(), 1u) << "only this test holds the old table";
+}
+
 // Each level's deals; the first of each keeps the one-time tips.
 class AutomatedPlayLevelTest : public ::testing::TestWithParam<DifficultyLevel> {};
 
@@ -1062,15 +1111,17 @@ TEST_P(AutomatedPlayLevelTest, SeededDealsKeepEveryRuleOfTheTable) {
     int wins = 0;
     int actions = 0;
     int failed = 0;
+    int tips = 0;
     for (int i = first; i < first + deals; ++i) {
         const Deal deal{std::uint32_t(1000 * level + i), level, i == 0};
         AutomatedPlayer player(deal);
         wins += player.play();
         actions += player.actions();
         failed += !player.failure().empty();
+        tips += player.tipsAnswered();
     }
-    std::printf("level %d: %d deals, %d actions, %d won, %d failed\n", int(level), deals, actions, wins,
-                failed);
+    std::printf("level %d: %d deals, %d actions, %d tips answered, %d won, %d failed\n", int(level), deals,
+                actions, tips, wins, failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutomatedPlayLevelTest,
