@@ -19,6 +19,7 @@
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Label.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Host/JavaClasses/JavaClasses.h"
@@ -26,6 +27,7 @@
 #include "Host/JavaClasses/NativeService.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Base/TException.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TRandom.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TButton.h"
@@ -149,6 +151,10 @@ bool LiveGame::start() {
         engine::Director::getInstance()->setOpenGLView(
             engine::ContextGLView::create("live game", _options.window));
         _gl = true;
+    } else {
+        // Headless means no pixels, also after an earlier test of the process installed the GL renderer.
+        _restoreGL = engine::Renderer::getInstance()->isGLReady();
+        engine::Renderer::installNull();
     }
 
     host::JavaClassesConfiguration classes;
@@ -166,6 +172,14 @@ bool LiveGame::start() {
         _alerts.push_back(alert.title + ": " + alert.message);
         return -1;
     });
+
+    // Singletons that earlier tests of the process left behind: the start-up makes the game's own.
+    if (vexlo::TSettings* settings = vexlo::TSettings::getExistingInstance()) {
+        settings->release();
+    }
+    releaseStrayManagers();
+    vexlo::TNativeService::getInstance()->release();
+    drain();
 
     if (_options.tipsShown || _options.prepareStore) {
         if (_options.prepareStore) {
@@ -241,6 +255,9 @@ void LiveGame::shutDown() {
     takeDownApplication(_delegate);
     _delegate = nullptr;
     _director.reset();
+    if (_restoreGL) {
+        GLTestContext::reinstall();
+    }
     host::NativeService::setAlertPresenter({});
     engine::JavaClassRegistry::getInstance().removeAllClasses();
     vexlo::TRandom::setSource({});

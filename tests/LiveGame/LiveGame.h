@@ -203,6 +203,7 @@ private:
     std::string _previousDataOverride;
     std::string _previousStorePath;
     bool _gl = false;
+    bool _restoreGL = false;
     std::unique_ptr<HeadlessDirector> _director;
     vexlo::TAppDelegateBase* _delegate = nullptr;
     double _gameSeconds = 0.0;

@@ -497,10 +497,10 @@ private:
 
     // The quick-save written on the way to the background is the live match.
     bool checkBackgroundSave() {
-        if (game().getMoves() == 0 || game().getElapsedTime() < 1.0f) {
-            return true;
-        }
         vexlo::SavedGame* saved = game().loadQuickSave();
+        if (game().getMoves() == 0 || game().getElapsedTime() < 1.0f) {
+            return saved ? fail("a quick-save of a match without a move or a second") : true;
+        }
         if (!saved) {
             return fail("no quick-save after a minimise");
         }
