@@ -216,6 +216,9 @@ void GamePlayView::onExit() {
         input->removeGestureHandler(this);
         input->removeTouchHandler(this);
     }
+    // The effect holds this view as this view holds it: a table that leaves the screen lets it go, or
+    // both would outlive the match.
+    engine::releaseAndClear(_winningEffect);
 }
 
 bool GamePlayView::canHandleEvents() {
@@ -982,8 +985,11 @@ bool GamePlayView::isTapOnTableauxUpdownButton(const engine::Vec2& worldPoint) c
     return false;
 }
 
-bool GamePlayView::isTapOnButtonBar(const engine::Vec2& /*worldPoint*/) const {
-    return false;
+bool GamePlayView::isTapOnButtonBar(const engine::Vec2& worldPoint) const {
+    RootLayer* root = findRootLayer();
+    MainLayer* main = root ? root->getMainLayer() : nullptr;
+    engine::Node* bar = main ? main->getButtonBar() : nullptr;
+    return bar && TNodeUtils::nodeContainsPoint(bar, worldPoint);
 }
 
 bool GamePlayView::isTapOnTableauxEmptyArea(const engine::Vec2& worldPoint) const {
