@@ -216,6 +216,9 @@ void GamePlayView::onExit() {
         input->removeGestureHandler(this);
         input->removeTouchHandler(this);
     }
+    // The effect holds this view as this view holds it: a table that leaves the screen lets it go, or
+    // both would outlive the match.
+    engine::releaseAndClear(_winningEffect);
 }
 
 bool GamePlayView::canHandleEvents() {
@@ -1418,48 +1421,63 @@ void GamePlayView::startGameWinningEffect(const std::function<void()>& continuat
     }
 }
 
-void GamePlayView::completeToFullTableAux() {
+TArray* GamePlayView::createFaceUpUICardsFor(CardList* cards) const {
+    TArray* views = TArray::create();
+    const engine::Size size = getCardPreferredSize();
+    for (engine::Ref* object : *cards->getCards()) {
+        UICard* view = UICard::create(static_cast<Card*>(object));
+        if (!view) {
+            continue;
+        }
+        view->setContentSize(size);
+        view->setFaceUp(true);
+        view->updateCard(false, false);
+        views->addObject(view);
+    }
+    return views;
+}
+
+bool GamePlayView::clearAreaViews() {
     TableAuxAreaView* tableau = getTableAuxAreaView();
     FoundationAreaView* foundation = getFoundationAreaView();
-    StockAreaView* stock = getStockAreaView();
+    CardAreaView* stock = getCardAreaView(AreaTypeStock);
     if (!tableau || !foundation || !stock) {
-        return;
+        return false;
     }
     tableau->clear();
     foundation->clear();
     stock->clear();
+    return true;
+}
+
+// The set-ups make views of their own: once the areas are cleared no view of the table is left to look
+// up, and the runs of a whole suit carry no card identifiers.
+void GamePlayView::completeToFullTableAux() {
+    if (!clearAreaViews()) {
+        return;
+    }
     for (int pile = 0; pile < 4; ++pile) {
-        UIPile* target = tableau->getUIPile(pile);
-        TArray* views = getUICardsFor(CardList::createWithAllCards(static_cast<_suit>(pile + 1), false));
-        if (!target || !views) {
-            continue;
+        if (UIPile* target = getTableAuxAreaView()->getUIPile(pile)) {
+            target->addUICards(
+                createFaceUpUICardsFor(CardList::createWithAllCards(static_cast<_suit>(pile + 1), false)));
         }
-        TurnOpenCards(views);
-        target->addUICards(views);
     }
 }
 
 void GamePlayView::completeToFullFoundation() {
-    TableAuxAreaView* tableau = getTableAuxAreaView();
-    FoundationAreaView* foundation = getFoundationAreaView();
-    StockAreaView* stock = getStockAreaView();
-    if (!tableau || !foundation || !stock) {
+    if (!clearAreaViews()) {
         return;
     }
-    tableau->clear();
-    foundation->clear();
-    stock->clear();
     constexpr int kRuns = 8;
     constexpr int kCardsPerRun = 13;
     constexpr float kCardGlobalZ = 100.0f;
     for (int pile = 0; pile < kRuns; ++pile) {
-        UIPile* target = foundation->getUIPile(pile);
-        TArray* views =
-            getUICardsFor(CardList::createWithAllCards2(SuitSpades, true, 1 + kCardsPerRun * pile));
-        if (!target || !views) {
+        UIPile* target = getFoundationAreaView()->getUIPile(pile);
+        if (!target) {
             continue;
         }
-        TurnOpenCards(views);
+        TArray* views =
+            createFaceUpUICardsFor(CardList::createWithAllCards2(SuitSpades, true, 1 + kCardsPerRun * pile));
         for (engine::Ref* view : *views) {
             static_cast<UICard*>(view)->setGlobalZOrder(kCardGlobalZ);
         }

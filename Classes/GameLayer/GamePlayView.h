@@ -209,7 +209,7 @@ public:
     virtual bool isTapOnTableauxArea(const engine::Vec2& worldPoint) const;
     virtual bool isTapOnTableauxPile(const engine::Vec2& worldPoint) const;
     virtual bool isTapOnTableauxUpdownButton(const engine::Vec2& worldPoint) const;
-    // The button bar belongs to the main layer above the play view; without one, no point is on it.
+    // The button bar of the main layer above the play view; without one, no point is on it.
     virtual bool isTapOnButtonBar(const engine::Vec2& worldPoint) const;
     virtual bool isTapOnTableauxEmptyArea(const engine::Vec2& worldPoint) const;
     // A tap or hint move of the cards (bottom card first) onto the target pile, travelling `durationSeconds`;
@@ -383,6 +383,10 @@ private:
                              const std::function<void(engine::Touch*)>& ended);
     bool isHorizontalTipSwipe(const engine::Touch* touch) const;
     RootLayer* findRootLayer() const;
+    // New face-up views of the cards at the current card size, in list order.
+    TArray* createFaceUpUICardsFor(CardList* cards) const;
+    // False when an area is missing.
+    bool clearAreaViews();
     void dropItems(engine::Node*& items);
 
     engine::Node* _dimmedLayer = nullptr;        // retained

@@ -1,6 +1,20 @@
+#include "Classes/GameLayer/GamePlayView.h"
+#include "Classes/GameLayer/TableAuxAreaView.h"
+#include "Classes/GameLayer/UICard.h"
+#include "Classes/GameLayer/UIPile.h"
+#include "Classes/GameModel/AreaCards.h"
+#include "Classes/GameModel/Card.h"
+#include "Classes/GameModel/CardList.h"
+#include "Classes/GameModel/SavedGame.h"
+#include "Classes/GameModel/Settings.h"
+#include "Engine/Base/RetainedPtr.h"
+#include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Render/Image.h"
+#include "LiveGame/LiveGame.h"
+#include "Support/CraftedStore.h"
+#include "Support/EndToEndRun.h"
 #include "Support/GLTestContext.h"
-#include "Support/ProgramRunner.h"
+#include "Support/TouchScript.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +25,14 @@
 #include <string>
 
 namespace {
+
+using testing_support::CraftedCard;
+using testing_support::CraftedPile;
+using testing_support::CraftedStore;
+using testing_support::CraftedTable;
+using testing_support::LiveGame;
+using testing_support::LiveGameOptions;
+using testing_support::TouchScript;
 
 // Near-white pixels in [x0, x1) x [y0, y1) of a picture (rows from the top): the labels' text.
 int lightPixels(const engine::Image& image, int x0, int x1, int y0, int y1) {
@@ -25,45 +47,7 @@ int lightPixels(const engine::Image& image, int x0, int x1, int y0, int y1) {
 }
 
 // The real program, offscreen, on a screen fixed to 1080x1920 at 5.5 inches in a 540x960 window.
-class PlayEndToEndTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  (std::string("play-end-to-end-") + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(_folder); }
-
-    std::string path(const std::string& name) const { return (_folder / name).string(); }
-    testing_support::ProgramResult run(std::vector<std::string> extra) {
-        std::vector<std::string> arguments = {"--data-dir", path("data"), "--window",
-                                              "540x960",    "--screen",   "1080x1920@5.5"};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return testing_support::runProgramWithLimit(TRESKO_PROGRAM, arguments, path("log.txt"), 120.0);
-    }
-    std::string store() const {
-        std::ifstream input(_folder / "data" / "KeyValueStore.plist");
-        std::stringstream text;
-        text << input.rdbuf();
-        return text.str();
-    }
-    // The value stored under a key: the line after its key line, blanks trimmed.
-    std::string storedValue(const std::string& key) const {
-        const std::string text = store();
-        const std::string marker = "<key>" + key + "</key>";
-        const size_t at = text.find(marker);
-        if (at == std::string::npos) {
-            return "";
-        }
-        const size_t begin = text.find('<', at + marker.size());
-        const size_t end = text.find('\n', begin);
-        return begin == std::string::npos ? "" : text.substr(begin, end - begin);
-    }
-
-    std::filesystem::path _folder;
-};
+class PlayEndToEndTest : public testing_support::EndToEndRun {};
 
 TEST_F(PlayEndToEndTest, TheFirstFrameIsTheLoadingScreen) {
     REQUIRE_GL_CONTEXT();
@@ -76,11 +60,24 @@ TEST_F(PlayEndToEndTest, TheFirstFrameIsTheLoadingScreen) {
 
 TEST_F(PlayEndToEndTest, ADealOfTenAndItsUndoAreQuickSaved) {
     REQUIRE_GL_CONTEXT();
-    // The stock's top pile sits at the top right, the Undo button at the right end of the left-handed
-    // bar (window pixels, y down).
-    std::ofstream(path("events.txt")) << "4.0 down 470 80\n4.05 up 470 80\n"
-                                         "6.0 down 470 930\n6.05 up 470 930\n"
-                                         "8.5 quit\n";
+    {
+        // The same start-up in-process, on an empty store of its own, gives the stock's and Undo's places.
+        LiveGameOptions options;
+        options.tipsShown = false;
+        LiveGame game(options);
+        ASSERT_TRUE(game.start()) << game.getFailure();
+        TouchScript script(game);
+        script.waitUntil(4.0);
+        script.tap(game.stockPoint());
+        script.waitUntil(6.0);
+        ASSERT_TRUE(game.isSettled());
+        script.tap(game.buttonPoint(LiveGame::BarButton::Undo));
+        script.waitUntil(8.5);
+        ASSERT_EQ(game.getMoves(), 2);
+        ASSERT_EQ(game.getScore(), 499);
+        script.quit();
+        ASSERT_TRUE(script.write(path("events.txt")));
+    }
     const testing_support::ProgramResult result = run({"--events", path("events.txt")});
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.status, 0) << result.log;
@@ -181,6 +178,186 @@ TEST_F(PlayEndToEndTest, TimingLogsTheFirstFramesAndThePeakMemoryAtExit) {
     EXPECT_GT(playMs, firstMs) << "the loading screen comes first";
     EXPECT_GT(peakKilobytes, 1024);
     EXPECT_GT(result.log.find("Timing:"), result.log.find("Move DEALING")) << "logged at exit";
+}
+
+// A level-1 match in which column 3's top card (a 3) fits only column 7 (a 4) and column 5's top run
+// (6, 5) only column 1 (a 7); every tip already shown. The cards under the tops and in the stock make up
+// the eight of each rank.
+CraftedStore tapAndDragTable() {
+    const std::vector<std::vector<int>> tops = {{7}, {13}, {3}, {8}, {6, 5}, {12}, {4}, {10}, {11}, {9}};
+    std::vector<int> left(14, 8);
+    for (const auto& column : tops) {
+        for (int rank : column) {
+            --left[rank];
+        }
+    }
+    int nextRank = 1;
+    auto hidden = [&]() {
+        while (left[nextRank] == 0) {
+            ++nextRank;
+        }
+        --left[nextRank];
+        return CraftedCard{nextRank, vexlo::SuitSpades, false};
+    };
+    CraftedTable table;
+    table.level = vexlo::DifficultyLevelOneSuit;
+    for (size_t column = 0; column < tops.size(); ++column) {
+        CraftedPile pile;
+        const size_t cards = column < 4 ? 5 : 4;
+        while (pile.size() + tops[column].size() < cards) {
+            pile.push_back(hidden());
+        }
+        for (int rank : tops[column]) {
+            pile.push_back(CraftedCard{rank, vexlo::SuitSpades, true});
+        }
+        table.tableau.push_back(pile);
+    }
+    for (int pile = 0; pile < 6; ++pile) {
+        CraftedPile stock;
+        for (int card = 0; card < 10; ++card) {
+            stock.push_back(hidden());
+        }
+        table.stock.push_back(stock);
+    }
+    CraftedStore store;
+    store.quickSave = table;
+    store.tipsShown = true;
+    return store;
+}
+
+// "7 13 3+": the ranks of a pile bottom first, "+" on face-up cards; one pile a line.
+std::string describeArea(const vexlo::AreaCards* area) {
+    std::string text;
+    for (int pile = 0; area && pile < area->getPileCount(); ++pile) {
+        const vexlo::CardList* cards = area->getPile(pile);
+        for (int i = 0; i < cards->count(); ++i) {
+            const vexlo::Card* card = cards->getCard(i);
+            text += std::to_string(card->getRank()) + (card->isFaceUp() ? "+ " : " ");
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string describeMatch(const vexlo::SavedGame* match) {
+    if (!match) {
+        return "no match";
+    }
+    return "score " + std::to_string(match->getScore()) + " moves " + std::to_string(match->getMoves()) +
+           "\ntableau\n" + describeArea(match->getTableAuxCards()) + "foundation\n" +
+           describeArea(match->getFoundationCards()) + "stock\n" + describeArea(match->getStockCards());
+}
+
+vexlo::SavedGame* quickSaveInFile(const std::string& dataFolder) {
+    engine::KeyValueStore file(dataFolder + "/" + engine::KeyValueStore::kFileName);
+    return vexlo::SavedGame::fromSavedText(file.getStringForKey(vexlo::Settings::kQuickSaveMatchKey));
+}
+
+int topRank(const vexlo::AreaCards* area, int pile) {
+    const vexlo::CardList* cards = area ? area->getPile(pile) : nullptr;
+    return cards && cards->count() > 0 ? cards->getCard(cards->count() - 1)->getRank() : 0;
+}
+
+TEST_F(PlayEndToEndTest, ATapADragItsUndoSwipeAndAHintFromACraftedStore) {
+    REQUIRE_GL_CONTEXT();
+    const CraftedStore crafted = tapAndDragTable();
+    // A strip across the tapped card where it lies below the card it went onto (window pixels).
+    engine::Vec2 stripFrom;
+    engine::Vec2 stripTo;
+    {
+        const std::string folder = path("in-process");
+        std::filesystem::create_directories(folder);
+        LiveGameOptions options;
+        options.dataFolder = folder;
+        options.prepareStore = [&] { ASSERT_TRUE(testing_support::writeCraftedStore(folder, crafted)); };
+        LiveGame game(options);
+        ASSERT_TRUE(game.start()) << game.getFailure();
+        ASSERT_EQ(game.getDifficultyLevel(), vexlo::DifficultyLevelOneSuit);
+        vexlo::GamePlayView* view = game.getGamePlayView();
+        vexlo::TableAuxAreaView* tableau = view->getTableAuxAreaView();
+        ASSERT_EQ(topRank(game.getTableAuxCards(), 2), 3) << "the crafted table was resumed";
+        TouchScript script(game);
+
+        script.waitUntil(4.0);
+        script.tap(game.pilePoint(tableau->getUIPile(2)));
+        ASSERT_TRUE(game.settle());
+        ASSERT_EQ(topRank(game.getTableAuxCards(), 6), 3) << "the 3 went onto the 4";
+        ASSERT_EQ(game.getMoves(), 1);
+
+        script.waitUntil(5.0);
+        vexlo::UIPile* fifth = tableau->getUIPile(4);
+        script.drag(game.cardPoint(fifth->getUICardAt(fifth->getNumCards() - 2)),
+                    game.pilePoint(tableau->getUIPile(0)));
+        ASSERT_TRUE(game.settle());
+        ASSERT_EQ(topRank(game.getTableAuxCards(), 0), 5) << "the run went onto the 7";
+
+        script.waitUntil(6.5);
+        // A stroke across the table below the short columns takes the drag back.
+        const engine::Rect area = tableau->getBoundingBoxInWorldSpace();
+        const float width = view->getCardPreferredSize().width;
+        const engine::Vec2 from(area.getMidX() - 1.5f * width, area.getMinY() + area.size.height * 0.2f);
+        ASSERT_TRUE(view->isTapOnTableauxEmptyArea(from));
+        script.swipe(from, from + engine::Vec2(3.0f * width, 0.0f));
+        ASSERT_TRUE(game.settle());
+        ASSERT_EQ(topRank(game.getTableAuxCards(), 0), 7);
+        ASSERT_EQ(topRank(game.getTableAuxCards(), 4), 5);
+        ASSERT_EQ(topRank(game.getTableAuxCards(), 6), 3);
+        ASSERT_EQ(game.getMoves(), 3);
+        ASSERT_EQ(game.getScore(), 498);
+
+        script.waitUntil(8.0);
+        script.tap(game.buttonPoint(LiveGame::BarButton::Hint));
+        game.step(3);
+        ASSERT_TRUE(view->isShowingHint());
+        script.waitUntil(10.0);
+        script.quit();
+        ASSERT_TRUE(script.write(path("events.txt")));
+
+        // Where the 3 shows below the 4 it covers.
+        vexlo::UIPile* seventh = tableau->getUIPile(6);
+        const vexlo::UICard* three = seventh->getTopUICard(false);
+        const vexlo::UICard* four = seventh->getPrevUICard(three);
+        ASSERT_NE(four, nullptr);
+        const engine::Size size = three->getContentSize();
+        const float bottomOfThree = three->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
+        const float bottomOfFour = four->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
+        ASSERT_GT(bottomOfFour - bottomOfThree, 4.0f);
+        const float y = (bottomOfThree + bottomOfFour) / 2.0f;
+        stripFrom = script.windowPixel(three->convertToWorldSpace(engine::Vec2(size.width * 0.2f, 0.0f)));
+        stripTo = script.windowPixel(three->convertToWorldSpace(engine::Vec2(size.width * 0.8f, 0.0f)));
+        stripFrom.y = stripTo.y = script.windowPixel(engine::Vec2(0.0f, y)).y;
+    }
+    ASSERT_TRUE(testing_support::writeCraftedStore(dataFolder(), crafted));
+
+    const testing_support::ProgramResult result = run({"--events", path("events.txt")});
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_NE(result.log.find("Used SAVED game!!!!!!"), std::string::npos);
+    EXPECT_NE(result.log.find("Move UNDO"), std::string::npos) << result.log;
+    engine::RetainedPtr<vexlo::SavedGame> first(quickSaveInFile(dataFolder()));
+    ASSERT_NE(first.get(), nullptr);
+    EXPECT_EQ(first->getMoves(), 3);
+    EXPECT_EQ(first->getScore(), 498);
+    EXPECT_EQ(first->getDifficultyLevel(), vexlo::DifficultyLevelOneSuit);
+    EXPECT_EQ(topRank(first->getTableAuxCards(), 6), 3) << "the tap is kept";
+    EXPECT_EQ(topRank(first->getTableAuxCards(), 0), 7) << "the drag is undone";
+    EXPECT_EQ(topRank(first->getTableAuxCards(), 4), 5);
+
+    const testing_support::ProgramResult again = run({"--frames", "60", "--screenshot", path("again.png")});
+    ASSERT_FALSE(again.timedOut);
+    EXPECT_EQ(again.status, 0) << again.log;
+    EXPECT_NE(again.log.find("Used SAVED game!!!!!!"), std::string::npos);
+    engine::RetainedPtr<vexlo::SavedGame> last(quickSaveInFile(dataFolder()));
+    EXPECT_EQ(describeMatch(last.get()), describeMatch(first.get()));
+
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(path("again.png")));
+    const int row = static_cast<int>(stripFrom.y);
+    const int x0 = static_cast<int>(stripFrom.x);
+    const int x1 = static_cast<int>(stripTo.x);
+    ASSERT_GT(x1 - x0, 5);
+    EXPECT_GT(lightPixels(image, x0, x1, row - 1, row + 2), (x1 - x0) * 3 / 2)
+        << "the 3's face below the 4 on column 7";
 }
 
 } // namespace

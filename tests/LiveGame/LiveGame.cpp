@@ -19,6 +19,7 @@
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/Label.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Host/JavaClasses/JavaClasses.h"
@@ -26,6 +27,7 @@
 #include "Host/JavaClasses/NativeService.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Base/TException.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TRandom.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TButton.h"
@@ -56,19 +58,6 @@ double* runningClock = nullptr;
 double clockBase = 0.0;
 constexpr double kSecondsBetweenGames = 60.0;
 
-// Managers made on demand after the singletons went (a settings setter reaches for them): the next
-// start-up makes its own.
-void releaseStrayManagers() {
-    for (engine::Ref* made : std::vector<engine::Ref*>{
-             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-             vexlo::TRcMgr::getExistingInstance()}) {
-        if (made) {
-            made->release();
-        }
-    }
-}
-
 void drain() {
     engine::AutoreleasePool::getCurrent().drain();
 }
@@ -81,8 +70,40 @@ engine::Vec2 worldOf(const engine::Node* node, const engine::Vec2& local) {
 // Frames the table must stay settled for before an action counts as finished: a completed run's removal
 // and a deal's last steps start a few frames after the move that caused them.
 constexpr int kSettledFrames = 3;
+// How far inside a pile's edge a finger lands that cannot reach the pile's top card.
+constexpr float kEdgeInset = 10.0f;
 
 } // namespace
+
+void LiveGame::releaseStrayManagers() {
+    for (engine::Ref* made : std::vector<engine::Ref*>{
+             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
+             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
+             vexlo::TRcMgr::getExistingInstance()}) {
+        if (made) {
+            made->release();
+        }
+    }
+}
+
+// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
+// managers its views leave still exist, and the singletons after it, so that none is made again.
+void LiveGame::takeDownApplication(vexlo::TAppDelegateBase* delegate) {
+    if (delegate) {
+        delegate->release();
+    }
+    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
+        overlay->removeAllChildrenWithCleanup(true);
+    }
+    engine::Director::getInstance()->reset();
+    drain();
+    if (vexlo::TSettings::getExistingInstance()) {
+        GameAppDelegateDouble::releaseSingletons();
+    }
+    drain();
+    releaseStrayManagers();
+    drain();
+}
 
 LiveGame::LiveGame(LiveGameOptions options) : _options(std::move(options)) {}
 
@@ -130,6 +151,10 @@ bool LiveGame::start() {
         engine::Director::getInstance()->setOpenGLView(
             engine::ContextGLView::create("live game", _options.window));
         _gl = true;
+    } else {
+        // Headless means no pixels, also after an earlier test of the process installed the GL renderer.
+        _restoreGL = engine::Renderer::getInstance()->isGLReady();
+        engine::Renderer::installNull();
     }
 
     host::JavaClassesConfiguration classes;
@@ -147,6 +172,14 @@ bool LiveGame::start() {
         _alerts.push_back(alert.title + ": " + alert.message);
         return -1;
     });
+
+    // Singletons that earlier tests of the process left behind: the start-up makes the game's own.
+    if (vexlo::TSettings* settings = vexlo::TSettings::getExistingInstance()) {
+        settings->release();
+    }
+    releaseStrayManagers();
+    vexlo::TNativeService::getInstance()->release();
+    drain();
 
     if (_options.tipsShown || _options.prepareStore) {
         if (_options.prepareStore) {
@@ -219,22 +252,12 @@ void LiveGame::shutDown() {
     if (!_started) {
         return;
     }
-    if (_delegate) {
-        _delegate->release();
-        _delegate = nullptr;
-    }
-    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
-        overlay->removeAllChildrenWithCleanup(true);
-    }
-    engine::Director::getInstance()->reset();
-    drain();
-    if (vexlo::TSettings::getExistingInstance()) {
-        GameAppDelegateDouble::releaseSingletons();
-    }
-    drain();
-    releaseStrayManagers();
-    drain();
+    takeDownApplication(_delegate);
+    _delegate = nullptr;
     _director.reset();
+    if (_restoreGL) {
+        GLTestContext::reinstall();
+    }
     host::NativeService::setAlertPresenter({});
     engine::JavaClassRegistry::getInstance().removeAllClasses();
     vexlo::TRandom::setSource({});
@@ -374,7 +397,15 @@ engine::Vec2 LiveGame::pilePoint(const vexlo::UIPile* pile) const {
         return engine::Vec2::ZERO;
     }
     if (vexlo::UICard* top = pile->getTopUICard(false)) {
-        return cardPoint(top);
+        // A long column scrolls: its top card may lie beyond the part shown, where a finger drops on
+        // the column's nearest edge instead.
+        engine::Vec2 point = cardPoint(top);
+        const engine::Vec2 low = worldOf(pile, engine::Vec2::ZERO);
+        const engine::Vec2 high =
+            worldOf(pile, engine::Vec2(pile->getContentSize().width, pile->getContentSize().height));
+        const float inset = std::min(kEdgeInset, (high.y - low.y) / 2.0f);
+        point.y = std::clamp(point.y, low.y + inset, std::max(low.y + inset, high.y - inset));
+        return point;
     }
     const engine::Size size = pile->getContentSize();
     float cardHeight = size.height;
@@ -592,9 +623,8 @@ vexlo::SavedGame* LiveGame::loadQuickSave() const {
 }
 
 vexlo::SavedGame* LiveGame::loadQuickSaveFromFile() const {
-    engine::KeyValueStore file(getStoreFilePath());
     try {
-        return vexlo::SavedGame::fromSavedText(file.getStringForKey(vexlo::Settings::kQuickSaveMatchKey));
+        return vexlo::SavedGame::fromSavedText(storedStringInFile(vexlo::Settings::kQuickSaveMatchKey));
     } catch (...) {
         return nullptr;
     }
@@ -602,6 +632,10 @@ vexlo::SavedGame* LiveGame::loadQuickSaveFromFile() const {
 
 std::string LiveGame::storedString(const std::string& key) const {
     return engine::KeyValueStore::getInstance()->getStringForKey(key);
+}
+
+std::string LiveGame::storedStringInFile(const std::string& key) const {
+    return engine::KeyValueStore(getStoreFilePath()).getStringForKey(key);
 }
 
 } // namespace testing_support

@@ -18,11 +18,14 @@
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
 #include "Engine/Base/AutoreleasePool.h"
+#include "Engine/Base/RetainedPtr.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/Scale9Sprite.h"
 #include "LiveGame/LiveGame.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TButton.h"
+#include "Support/GLTestContext.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -353,6 +356,7 @@ public:
     }
 
     int actions() const { return int(_log.size()); }
+    int tipsAnswered() const { return _tipsAnswered; }
     const std::string& failure() const { return _failure; }
 
 private:
@@ -493,10 +497,10 @@ private:
 
     // The quick-save written on the way to the background is the live match.
     bool checkBackgroundSave() {
-        if (game().getMoves() == 0 || game().getElapsedTime() < 1.0f) {
-            return true;
-        }
         vexlo::SavedGame* saved = game().loadQuickSave();
+        if (game().getMoves() == 0 || game().getElapsedTime() < 1.0f) {
+            return saved ? fail("a quick-save of a match without a move or a second") : true;
+        }
         if (!saved) {
             return fail("no quick-save after a minimise");
         }
@@ -664,7 +668,12 @@ private:
                       : emptyColumn     ? Outcome::RefusedWithBlink
                                         : Outcome::Dealt;
             game().tap(game().stockPoint());
+            // An earlier blink still running may hide the highlight for a moment: within a blink's half.
             blinked = emptyColumnBlinks();
+            for (int frame = 0; frame < 20 && outcome == Outcome::RefusedWithBlink && !blinked; ++frame) {
+                game().step();
+                blinked = emptyColumnBlinks();
+            }
             break;
         }
         case Action::UndoButton:
@@ -790,6 +799,7 @@ private:
                 return true;
             }
             _log.push_back(line);
+            ++_tipsAnswered;
             if (!settle(line)) {
                 return false;
             }
@@ -885,6 +895,7 @@ private:
     int _score = kStartScore;
     int _moves = 0;
     int _winsAtStart = 0;
+    int _tipsAnswered = 0;
     double _matchStart = 0.0;
 };
 
@@ -924,6 +935,23 @@ TEST(AutomatedPlayTest, ADealOfTenFromTheStockReachesTheModelAndTheQuickSave) {
     EXPECT_EQ(saved->getDifficultyLevel(), vexlo::DifficultyLevelTwoSuits);
     game.restore();
     engine::AutoreleasePool::getCurrent().drain();
+}
+
+// The same play drawn on the offscreen GL context.
+TEST(AutomatedPlayTest, AGameOnTheOffscreenContextDrawsItsTable) {
+    REQUIRE_GL_CONTEXT();
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 7;
+    options.useGL = true;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    ASSERT_TRUE(game.hasGL());
+    game.tap(game.stockPoint());
+    ASSERT_TRUE(game.settle());
+    EXPECT_EQ(game.getMoves(), 1);
+    game.step();
+    EXPECT_GT(engine::Renderer::getInstance()->getDrawCallCount(), 10u);
 }
 
 // Found by the player: a drag whose every step stays under the tap's tolerance was also taken as a tap
@@ -1021,6 +1049,55 @@ TEST(AutomatedPlayTest, Seed2009Level2NoQuickSaveIsWrittenWhileADealOfTenIsTaken
     EXPECT_GT(saves, 0);
 }
 
+// Found by the player: the play view took the button bar for empty table, so a double tap on Undo also
+// started a hint show, and the undo it ran beside it never finished.
+TEST(AutomatedPlayTest, Seed2024Level2ADoubleTapOnTheUndoButtonShowsNoHint) {
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 2024;
+    options.level = vexlo::DifficultyLevelTwoSuits;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    game.tap(game.stockPoint());
+    ASSERT_TRUE(game.settle());
+    const engine::Vec2 undo = game.buttonPoint(LiveGame::BarButton::Undo);
+    EXPECT_TRUE(game.getGamePlayView()->isTapOnButtonBar(undo));
+    EXPECT_FALSE(game.getGamePlayView()->isTapOnTableauxEmptyArea(undo));
+    log.clear();
+    game.doubleTap(undo);
+    EXPECT_FALSE(game.getGamePlayView()->isShowingHint());
+    ASSERT_TRUE(game.settle()) << "controller left busy";
+    EXPECT_EQ(log.count("\"double tap\" \"Hint\""), 0) << log.joined();
+    EXPECT_EQ(cardCount(game.getStockCards()), 60) << "the deal of ten is taken back";
+    EXPECT_EQ(game.getMoves(), 2);
+}
+
+// Found by the player (under the leak checker, seed 1002 at level 1): the winning effect and the play view
+// held each other, so every won table stayed in memory after the next deal.
+TEST(AutomatedPlayTest, Seed1002Level1AWonTableLetsItsWinningEffectGoWithTheNextDeal) {
+    testing_support::LogCapture log;
+    testing_support::LiveGameOptions options;
+    options.seed = 1002;
+    options.level = vexlo::DifficultyLevelOneSuit;
+    LiveGame game(options);
+    ASSERT_TRUE(game.start()) << game.getFailure();
+    engine::RetainedPtr<vexlo::GamePlayView> won(game.getGamePlayView());
+    bool ended = false;
+    won->startGameWinningEffect([&ended] { ended = true; });
+    ASSERT_NE(won->getWinningEffect(), nullptr);
+    for (int frame = 0; frame < 30 * 30 && !ended; ++frame) {
+        game.step();
+    }
+    ASSERT_TRUE(ended);
+    game.getRootLayer()->onNewGame(vexlo::DifficultyLevelOneSuit);
+    game.step(3);
+    ASSERT_TRUE(game.settle());
+    engine::AutoreleasePool::getCurrent().drain();
+    EXPECT_NE(game.getGamePlayView(), won.get());
+    EXPECT_EQ(won->getWinningEffect(), nullptr);
+    EXPECT_EQ(won->getReferenceCount(), 1u) << "only this test holds the old table";
+}
+
 // Each level's deals; the first of each keeps the one-time tips.
 class AutomatedPlayLevelTest : public ::testing::TestWithParam<DifficultyLevel> {};
 
@@ -1033,16 +1110,18 @@ TEST_P(AutomatedPlayLevelTest, SeededDealsKeepEveryRuleOfTheTable) {
     const int deals = only ? 1 : dealsPerLevel();
     int wins = 0;
     int actions = 0;
+    int failed = 0;
+    int tips = 0;
     for (int i = first; i < first + deals; ++i) {
         const Deal deal{std::uint32_t(1000 * level + i), level, i == 0};
         AutomatedPlayer player(deal);
         wins += player.play();
         actions += player.actions();
-        if (!player.failure().empty()) {
-            break;
-        }
+        failed += !player.failure().empty();
+        tips += player.tipsAnswered();
     }
-    std::printf("level %d: %d deals, %d actions, %d won\n", int(level), deals, actions, wins);
+    std::printf("level %d: %d deals, %d actions, %d tips answered, %d won, %d failed\n", int(level), deals,
+                actions, tips, wins, failed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutomatedPlayLevelTest,

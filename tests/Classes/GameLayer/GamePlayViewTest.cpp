@@ -426,6 +426,60 @@ TEST_F(GamePlayViewTest, StyleChangesReachEveryArea) {
 
 // A seeded fresh deal drawn offscreen in portrait for both hands and in landscape, then again after a tap
 // on the stock: play-view-*.png in the test data folder, for a look at the table.
+// "13S 12S ... 1S+": a pile's views bottom first, "+" on face-up cards.
+std::string pileText(UIPile* pile) {
+    static const char* const suits = "?SCDH";
+    std::string text;
+    for (engine::Ref* object : *pile->getUICards()) {
+        const vexlo::Card* card = static_cast<UICard*>(object)->getCard();
+        text += (text.empty() ? "" : " ") + std::to_string(card->getRank()) + suits[card->getSuit() % 5] +
+                (card->isFaceUp() ? "+" : "");
+    }
+    return text;
+}
+
+TEST_F(GamePlayViewTest, TheSetUpsLayFullRunsOnTheTableauOrTheFoundation) {
+    rig().dealFresh(3);
+    const engine::Size cardSize = rig().view()->getCardPreferredSize();
+    rig().view()->completeToFullTableAux();
+    EXPECT_EQ(rig().stock()->getNumCards(), 0);
+    EXPECT_EQ(rig().foundation()->getNumCards(), 0);
+    EXPECT_EQ(rig().columnCounts(), (std::vector<int>{13, 13, 13, 13, 0, 0, 0, 0, 0, 0}));
+    for (int pile = 0; pile < 4; ++pile) {
+        const std::string suit(1, "SCDH"[pile]);
+        std::string run;
+        for (int rank = 13; rank >= 1; --rank) {
+            run += (run.empty() ? "" : " ") + std::to_string(rank) + suit + "+";
+        }
+        EXPECT_EQ(pileText(rig().tableau()->getUIPile(pile)), run) << "King at the bottom, Ace on top";
+        UICard* top = rig().tableau()->getUIPile(pile)->getTopUICard(false);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->getContentSize().width, cardSize.width);
+        EXPECT_NE(top->getFrontSprite(), nullptr);
+        EXPECT_EQ(top->getFrontSprite()->getParent(), top) << "the face is shown";
+    }
+    EXPECT_NE(rig().tableau()->getPileWithFullSuit(), nullptr) << "a complete run to take off";
+
+    rig().view()->completeToFullFoundation();
+    EXPECT_EQ(rig().tableau()->getNumCards(), 0);
+    EXPECT_EQ(rig().stock()->getNumCards(), 0);
+    for (int pile = 0; pile < 8; ++pile) {
+        UIPile* target = rig().foundation()->getUIPile(pile);
+        ASSERT_EQ(target->getNumCards(), 13) << pile;
+        std::vector<int> ids;
+        for (engine::Ref* object : *target->getUICards()) {
+            auto* view = static_cast<UICard*>(object);
+            ids.push_back(view->getCard()->getCardId());
+            EXPECT_EQ(view->getGlobalZOrder(), 100.0f);
+            EXPECT_TRUE(view->isFaceUp());
+            EXPECT_EQ(view->getCard()->getSuit(), vexlo::SuitSpades);
+        }
+        EXPECT_EQ(ids.front(), 1 + 13 * pile) << "Ace first";
+        EXPECT_EQ(ids.back(), 13 + 13 * pile);
+        EXPECT_EQ(target->getTopUICard(false)->getCard()->getRank(), vexlo::RankKing);
+    }
+}
+
 TEST_F(GamePlayViewTest, AFreshDealAndADealOfTenOnScreen) {
     REQUIRE_GL_CONTEXT();
     const char* folder = std::getenv("QUILLKIT_DATA_DIR");
