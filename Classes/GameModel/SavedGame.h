@@ -32,6 +32,9 @@ public:
     // The record stored under the key, or null when the slot is empty, marked, damaged or tampered with.
     static SavedGame* load(const char* key);
     static SavedGame* load(const TString* key);
+    // The record a stored text holds, as load reads it; null for the same texts. Reads a store other
+    // than the running one (a file left by another run).
+    static SavedGame* fromSavedText(const std::string& text);
 
     ~SavedGame() override;
 
@@ -98,7 +101,6 @@ private:
     // The saved text, and whether load would take it back: false for a record that must be stored as the
     // marker instead.
     bool buildSavedText(std::string& text) const;
-    static SavedGame* fromSavedText(const std::string& text);
 
     int32_t _score = 500;
     int32_t _moves = 0;
