@@ -331,12 +331,14 @@ void RootLayer::requestResume() {
 
 void RootLayer::onNewGame(DifficultyLevel level) {
     stop();
-    if (!_gameMgr) {
+    // Quitting the match takes this layer down with its play screen: only the manager may be used after.
+    GameMgr* manager = _gameMgr;
+    if (!manager) {
         return;
     }
-    _gameMgr->quitCurrentMatch();
-    _gameMgr->setDifficultyLevel(level);
-    _gameMgr->newMatch(nullptr);
+    manager->quitCurrentMatch();
+    manager->setDifficultyLevel(level);
+    manager->newMatch(nullptr);
 }
 
 } // namespace vexlo
