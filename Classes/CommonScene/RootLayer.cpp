@@ -7,6 +7,7 @@
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameMgr/GameMgr.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Base/RetainedPtr.h"
 #include "Quillkit/Model/TAudioMgr.h"
 #include "Quillkit/Model/TThemeMgr.h"
 
@@ -331,8 +332,8 @@ void RootLayer::requestResume() {
 
 void RootLayer::onNewGame(DifficultyLevel level) {
     stop();
-    // Quitting the match takes this layer down with its play screen: only the manager may be used after.
-    GameMgr* manager = _gameMgr;
+    // Quitting the match takes the play screen down, and this layer with it: the manager is held apart.
+    engine::RetainedPtr<GameMgr> manager(_gameMgr);
     if (!manager) {
         return;
     }

@@ -216,6 +216,9 @@ void GamePlayView::onExit() {
         input->removeGestureHandler(this);
         input->removeTouchHandler(this);
     }
+    // The effect holds this view as this view holds it: a table that leaves the screen lets it go, or
+    // both would outlive the match.
+    engine::releaseAndClear(_winningEffect);
 }
 
 bool GamePlayView::canHandleEvents() {
@@ -687,6 +690,7 @@ bool GamePlayView::isShortTouchMove(const engine::Touch* touch) const {
 }
 
 bool GamePlayView::onTouchBegan(engine::Touch* touch) {
+    _touchDraggedRun = false;
     if (isShowingHint() || !isUserActionAllowed()) {
         return false;
     }
@@ -718,6 +722,9 @@ bool GamePlayView::onTouchMoved(engine::Touch* touch) {
         return false;
     }
     ctrl->updateMove(touch->getDelta());
+    // The recognizer may still call this touch a tap (it tests each step, not the whole way): a run that
+    // went with the finger is answered by its drop and is not tapped as well.
+    _touchDraggedRun = true;
 
     const engine::Vec2 location = touch->getLocation();
     if (_dropPile && TNodeUtils::nodeContainsPoint(_dropPile, location)) {
@@ -807,6 +814,10 @@ bool GamePlayView::onTouchCancelled(engine::Touch* /*touch*/) {
 
 bool GamePlayView::onGestureTap(TGestureTap* tap) {
     setTapId(tap->getID());
+    if (_touchDraggedRun && !_answeringOwnTap) {
+        _touchDraggedRun = false;
+        return false;
+    }
     if (!isUserActionAllowed()) {
         return false;
     }
@@ -980,8 +991,11 @@ bool GamePlayView::isTapOnTableauxUpdownButton(const engine::Vec2& worldPoint) c
     return false;
 }
 
-bool GamePlayView::isTapOnButtonBar(const engine::Vec2& /*worldPoint*/) const {
-    return false;
+bool GamePlayView::isTapOnButtonBar(const engine::Vec2& worldPoint) const {
+    RootLayer* root = findRootLayer();
+    MainLayer* main = root ? root->getMainLayer() : nullptr;
+    engine::Node* bar = main ? main->getButtonBar() : nullptr;
+    return bar && TNodeUtils::nodeContainsPoint(bar, worldPoint);
 }
 
 bool GamePlayView::isTapOnTableauxEmptyArea(const engine::Vec2& worldPoint) const {

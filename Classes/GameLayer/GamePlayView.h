@@ -209,7 +209,7 @@ public:
     virtual bool isTapOnTableauxArea(const engine::Vec2& worldPoint) const;
     virtual bool isTapOnTableauxPile(const engine::Vec2& worldPoint) const;
     virtual bool isTapOnTableauxUpdownButton(const engine::Vec2& worldPoint) const;
-    // The button bar belongs to the main layer above the play view; without one, no point is on it.
+    // The button bar of the main layer above the play view; without one, no point is on it.
     virtual bool isTapOnButtonBar(const engine::Vec2& worldPoint) const;
     virtual bool isTapOnTableauxEmptyArea(const engine::Vec2& worldPoint) const;
     // A tap or hint move of the cards (bottom card first) onto the target pile, travelling `durationSeconds`;
@@ -395,6 +395,8 @@ private:
     UIPile* _dropPile = nullptr;   // not retained
     // A tap that this view simulates is on its way: it is a single tap, whatever the recognizer last saw.
     bool _answeringOwnTap = false;
+    // The current or last touch dragged a run beyond a short move.
+    bool _touchDraggedRun = false;
 };
 
 // Shakes the cards for GamePlayView::kShakeSeconds, each by up to kShakeStrengthShare of the last card's

@@ -2,6 +2,7 @@
 
 #include "Classes/CommonScene/RootLayer.h"
 #include "Classes/GameLayer/CardAreaView.h"
+#include "Classes/GameLayer/CardMovingCtrl.h"
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameLayer/TableAuxAreaView.h"
 #include "Classes/GameLayer/UICard.h"
@@ -319,6 +320,11 @@ void ClassicGameMgr::onCardsMoved(UICardMoveInfo* move) {
     }
     engine::RetainedPtr<UICardMoveInfo> keep(move);
     engine::RetainedPtr<ClassicGameMgr> self(this);
+    _landingMove = move;
+    struct Landed {
+        UICardMoveInfo*& landing;
+        ~Landed() { landing = nullptr; }
+    } landed{_landingMove};
 
     CardList* source = getPileCards(move->getSourceArea(), move->getSourcePile());
     CardList* target = getPileCards(move->getTargetArea(), move->getTargetPile());
@@ -420,6 +426,12 @@ bool ClassicGameMgr::isTableSettled() const {
     if (GamePlayView* playView = getGamePlayView()) {
         // The table blocks the player from a deal of ten's tap until its finishing steps are done.
         if (!playView->isUserActionAllowed()) {
+            return false;
+        }
+        // An undo turns its cards before the model moves them: a record still on its way (not the one
+        // landing now) is half taken back.
+        CardMovingCtrl* ctrl = playView->getCardMovingCtrl();
+        if (ctrl && ctrl->getMoveId() == CardMoveUndo && ctrl->getMoveInfo() != _landingMove) {
             return false;
         }
     }

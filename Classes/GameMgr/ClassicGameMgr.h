@@ -100,6 +100,7 @@ private:
     bool _clockRunning = false;
     bool _dealt = false;
     bool _saveDeferred = false;
+    UICardMoveInfo* _landingMove = nullptr; // not retained; the move being recorded, during onCardsMoved
 };
 
 } // namespace vexlo

@@ -21,6 +21,8 @@ public:
     static constexpr int BACKGROUND_TAG = -2147483647 - 1;
 
     static TNotificationNode* sharedNotificationNode();
+    // The overlay when one has been made, else null (none is made).
+    static TNotificationNode* getExistingInstance() { return s_instance; }
     // Throws a TException* "TNotificationNode instance already exists" when there is one already.
     static TNotificationNode* initSharedInstance();
 

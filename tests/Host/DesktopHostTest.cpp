@@ -98,7 +98,7 @@ class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _folder = std::filesystem::temp_directory_path() /
-                  (std::string("desktop-host-test-") +
+                  (std::string("desktop-host-test-") + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_folder);
         engine::Director::getInstance()->reset();

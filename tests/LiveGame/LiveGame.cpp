@@ -18,6 +18,8 @@
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/KeyValueStore.h"
 #include "Engine/Render/ContextGLView.h"
+#include "Engine/Render/Label.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Events/InputInjector.h"
 #include "Host/JavaClasses/JavaClasses.h"
@@ -25,9 +27,12 @@
 #include "Host/JavaClasses/NativeService.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Base/TException.h"
+#include "Quillkit/Base/TNativeService.h"
 #include "Quillkit/Base/TRandom.h"
 #include "Quillkit/Base/TString.h"
 #include "Quillkit/Components/TButton.h"
+#include "Quillkit/Components/TNotificationNode.h"
+#include "Quillkit/Components/TScene.h"
 #include "Quillkit/Input/TGestureClock.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/TAudioMgr.h"
@@ -48,19 +53,10 @@ namespace {
 // The one game in the process: the sources it replaced come back when it goes.
 LiveGame* running = nullptr;
 double* runningClock = nullptr;
-
-// Managers made on demand after the singletons went (a settings setter reaches for them): the next
-// start-up makes its own.
-void releaseStrayManagers() {
-    for (engine::Ref* made : std::vector<engine::Ref*>{
-             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-             vexlo::TRcMgr::getExistingInstance()}) {
-        if (made) {
-            made->release();
-        }
-    }
-}
+// The gesture clock goes on from one game to the next: the recognizer outlives a game and would take
+// a first tap for the second of a double tap if time went back.
+double clockBase = 0.0;
+constexpr double kSecondsBetweenGames = 60.0;
 
 void drain() {
     engine::AutoreleasePool::getCurrent().drain();
@@ -74,8 +70,40 @@ engine::Vec2 worldOf(const engine::Node* node, const engine::Vec2& local) {
 // Frames the table must stay settled for before an action counts as finished: a completed run's removal
 // and a deal's last steps start a few frames after the move that caused them.
 constexpr int kSettledFrames = 3;
+// How far inside a pile's edge a finger lands that cannot reach the pile's top card.
+constexpr float kEdgeInset = 10.0f;
 
 } // namespace
+
+void LiveGame::releaseStrayManagers() {
+    for (engine::Ref* made : std::vector<engine::Ref*>{
+             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
+             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
+             vexlo::TRcMgr::getExistingInstance()}) {
+        if (made) {
+            made->release();
+        }
+    }
+}
+
+// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
+// managers its views leave still exist, and the singletons after it, so that none is made again.
+void LiveGame::takeDownApplication(vexlo::TAppDelegateBase* delegate) {
+    if (delegate) {
+        delegate->release();
+    }
+    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
+        overlay->removeAllChildrenWithCleanup(true);
+    }
+    engine::Director::getInstance()->reset();
+    drain();
+    if (vexlo::TSettings::getExistingInstance()) {
+        GameAppDelegateDouble::releaseSingletons();
+    }
+    drain();
+    releaseStrayManagers();
+    drain();
+}
 
 LiveGame::LiveGame(LiveGameOptions options) : _options(std::move(options)) {}
 
@@ -116,13 +144,17 @@ bool LiveGame::start() {
     auto generator = std::make_shared<std::mt19937>(_options.seed);
     vexlo::TRandom::setSource([generator] { return static_cast<std::uint32_t>((*generator)()); });
     runningClock = &_gameSeconds;
-    vexlo::TGestureClock::setSource([] { return runningClock ? *runningClock : 0.0; });
+    vexlo::TGestureClock::setSource([] { return clockBase + (runningClock ? *runningClock : 0.0); });
 
     _director = std::make_unique<HeadlessDirector>(_options.window);
     if (_options.useGL && GLTestContext::isAvailable()) {
         engine::Director::getInstance()->setOpenGLView(
             engine::ContextGLView::create("live game", _options.window));
         _gl = true;
+    } else {
+        // Headless means no pixels, also after an earlier test of the process installed the GL renderer.
+        _restoreGL = engine::Renderer::getInstance()->isGLReady();
+        engine::Renderer::installNull();
     }
 
     host::JavaClassesConfiguration classes;
@@ -140,6 +172,14 @@ bool LiveGame::start() {
         _alerts.push_back(alert.title + ": " + alert.message);
         return -1;
     });
+
+    // Singletons that earlier tests of the process left behind: the start-up makes the game's own.
+    if (vexlo::TSettings* settings = vexlo::TSettings::getExistingInstance()) {
+        settings->release();
+    }
+    releaseStrayManagers();
+    vexlo::TNativeService::getInstance()->release();
+    drain();
 
     if (_options.tipsShown || _options.prepareStore) {
         if (_options.prepareStore) {
@@ -175,6 +215,14 @@ bool LiveGame::start() {
         _failure = "the application did not launch";
         return false;
     }
+    // The overlay outlives a game (it is the process's), the director's hold on it does not: an earlier
+    // game's overlay is put back, empty and sized for this screen, so that dialogs show again.
+    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance();
+        overlay && !engine::Director::getInstance()->getNotificationNode()) {
+        overlay->removeAllChildrenWithCleanup(true);
+        vexlo::TScene::setupRootLayer(overlay);
+        engine::Director::getInstance()->setNotificationNode(overlay);
+    }
     if (!waitForPlayScene()) {
         return false;
     }
@@ -204,24 +252,18 @@ void LiveGame::shutDown() {
     if (!_started) {
         return;
     }
-    if (_delegate) {
-        _delegate->release();
-        _delegate = nullptr;
-    }
-    engine::Director::getInstance()->reset();
-    drain();
-    if (vexlo::TSettings::getExistingInstance()) {
-        GameAppDelegateDouble::releaseSingletons();
-    }
-    drain();
-    releaseStrayManagers();
-    drain();
+    takeDownApplication(_delegate);
+    _delegate = nullptr;
     _director.reset();
+    if (_restoreGL) {
+        GLTestContext::reinstall();
+    }
     host::NativeService::setAlertPresenter({});
     engine::JavaClassRegistry::getInstance().removeAllClasses();
     vexlo::TRandom::setSource({});
     vexlo::TGestureClock::setSource({});
     runningClock = nullptr;
+    clockBase += _gameSeconds + kSecondsBetweenGames;
     engine::KeyValueStore::getInstance()->setFilePath(_previousStorePath);
     engine::DataFolder::setOverride(_previousDataOverride);
     _ownFolder.reset();
@@ -254,9 +296,16 @@ bool LiveGame::isSettled() const {
 }
 
 bool LiveGame::settle(float limitSeconds) {
+    return settle(limitSeconds, nullptr);
+}
+
+bool LiveGame::settle(float limitSeconds, const std::function<bool()>& done) {
     const double until = _gameSeconds + limitSeconds;
     int settledFrames = 0;
     while (_gameSeconds < until) {
+        if (done && done()) {
+            return true;
+        }
         if (isSettled()) {
             if (++settledFrames >= kSettledFrames) {
                 return true;
@@ -348,7 +397,15 @@ engine::Vec2 LiveGame::pilePoint(const vexlo::UIPile* pile) const {
         return engine::Vec2::ZERO;
     }
     if (vexlo::UICard* top = pile->getTopUICard(false)) {
-        return cardPoint(top);
+        // A long column scrolls: its top card may lie beyond the part shown, where a finger drops on
+        // the column's nearest edge instead.
+        engine::Vec2 point = cardPoint(top);
+        const engine::Vec2 low = worldOf(pile, engine::Vec2::ZERO);
+        const engine::Vec2 high =
+            worldOf(pile, engine::Vec2(pile->getContentSize().width, pile->getContentSize().height));
+        const float inset = std::min(kEdgeInset, (high.y - low.y) / 2.0f);
+        point.y = std::clamp(point.y, low.y + inset, std::max(low.y + inset, high.y - inset));
+        return point;
     }
     const engine::Size size = pile->getContentSize();
     float cardHeight = size.height;
@@ -379,6 +436,58 @@ engine::Vec2 LiveGame::buttonPoint(BarButton button) const {
     }
     const engine::Size size = node->getContentSize();
     return worldOf(node, engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+engine::Vec2 LiveGame::nodePoint(const engine::Node* node) const {
+    if (!node) {
+        return engine::Vec2::ZERO;
+    }
+    const engine::Size size = node->getContentSize();
+    return worldOf(node, engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+}
+
+bool LiveGame::isPointInside(const engine::Node* node, const engine::Vec2& point) {
+    if (!node) {
+        return false;
+    }
+    const engine::Vec2 local = node->convertToNodeSpace(point);
+    const engine::Size size = node->getContentSize();
+    return local.x >= 0.0f && local.y >= 0.0f && local.x < size.width && local.y < size.height;
+}
+
+std::optional<engine::Vec2> LiveGame::emptyTablePoint() const {
+    vexlo::GamePlayView* view = getGamePlayView();
+    vexlo::TableAuxAreaView* tableau = view ? view->getTableAuxAreaView() : nullptr;
+    if (!tableau) {
+        return std::nullopt;
+    }
+    // The lowest empty point of the table's middle: below the columns where they end, else in a gap.
+    const engine::Size size = tableau->getContentSize();
+    constexpr int kColumns = 41;
+    constexpr int kRows = 60;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            // From the middle outwards.
+            const int offset = (column + 1) / 2 * (column % 2 ? 1 : -1);
+            const float x = size.width * (0.5f + float(offset) / float(kColumns));
+            const float y = size.height * (float(row) + 0.5f) / float(kRows);
+            const engine::Vec2 point = worldOf(tableau, engine::Vec2(x, y));
+            if (isPointOnScreen(point) && view->isTapOnTableauxEmptyArea(point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LiveGame::labelText(const std::string& prefix) const {
+    for (engine::Label* label : findNodes<engine::Label>()) {
+        const std::string text = label->getString();
+        if (text.rfind(prefix, 0) == 0) {
+            return text;
+        }
+    }
+    return std::nullopt;
 }
 
 bool LiveGame::isPointOnScreen(const engine::Vec2& point) const {
@@ -420,15 +529,25 @@ void LiveGame::doubleTap(const engine::Vec2& point) {
 }
 
 void LiveGame::drag(const engine::Vec2& from, const engine::Vec2& to, int steps) {
-    steps = std::max(1, steps);
-    touchDown(from);
-    step();
-    for (int i = 1; i <= steps; ++i) {
-        const float share = float(i) / float(steps);
-        touchMove(from + (to - from) * share);
-        step();
+    dragThrough({from, to}, steps);
+}
+
+void LiveGame::dragThrough(const std::vector<engine::Vec2>& points, int stepsPerLeg) {
+    if (points.empty()) {
+        return;
     }
-    touchUp(to);
+    stepsPerLeg = std::max(1, stepsPerLeg);
+    touchDown(points.front());
+    step();
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const engine::Vec2 from = points[leg - 1];
+        const engine::Vec2 to = points[leg];
+        for (int i = 1; i <= stepsPerLeg; ++i) {
+            touchMove(from + (to - from) * (float(i) / float(stepsPerLeg)));
+            step();
+        }
+    }
+    touchUp(points.back());
     step();
 }
 
@@ -504,9 +623,8 @@ vexlo::SavedGame* LiveGame::loadQuickSave() const {
 }
 
 vexlo::SavedGame* LiveGame::loadQuickSaveFromFile() const {
-    engine::KeyValueStore file(getStoreFilePath());
     try {
-        return vexlo::SavedGame::fromSavedText(file.getStringForKey(vexlo::Settings::kQuickSaveMatchKey));
+        return vexlo::SavedGame::fromSavedText(storedStringInFile(vexlo::Settings::kQuickSaveMatchKey));
     } catch (...) {
         return nullptr;
     }
@@ -514,6 +632,10 @@ vexlo::SavedGame* LiveGame::loadQuickSaveFromFile() const {
 
 std::string LiveGame::storedString(const std::string& key) const {
     return engine::KeyValueStore::getInstance()->getStringForKey(key);
+}
+
+std::string LiveGame::storedStringInFile(const std::string& key) const {
+    return engine::KeyValueStore(getStoreFilePath()).getStringForKey(key);
 }
 
 } // namespace testing_support

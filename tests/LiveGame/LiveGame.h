@@ -6,6 +6,9 @@
 
 #include "Engine/Base/Size.h"
 #include "Engine/Base/Vec2.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Scene/Scene.h"
 #include "Quillkit/Base/MatchEnums.h"
 
 #include <cstdint>
@@ -90,6 +93,8 @@ public:
     // Frames until the table has been settled for a few frames running; false after `limitSeconds` of game
     // time without.
     bool settle(float limitSeconds = 10.0f);
+    // The same, also ending (true) as soon as `done` answers true.
+    bool settle(float limitSeconds, const std::function<bool()>& done);
 
     // The game's pieces (null before start or while absent) ------------------------------------------------
     vexlo::TAppDelegateBase* getDelegate() const { return _delegate; }
@@ -107,14 +112,37 @@ public:
     engine::Vec2 pilePoint(const vexlo::UIPile* pile) const;
     engine::Vec2 stockPoint() const;
     engine::Vec2 buttonPoint(BarButton button) const;
-    // Whether a finger there reaches the pile: scrolled-away cards of a long column do not.
+    // The middle of any node, such as a dialog's button.
+    engine::Vec2 nodePoint(const engine::Node* node) const;
+    // A point of the table that is on no column, no scroll button and not on the bar (where a double tap
+    // asks for a hint and a sideways stroke takes a move back); none when the columns cover the table.
+    std::optional<engine::Vec2> emptyTablePoint() const;
     bool isPointOnScreen(const engine::Vec2& point) const;
+    // Whether a finger at the point lands inside the node's box: scrolled-away cards of a long column
+    // lie outside their pile's.
+    static bool isPointInside(const engine::Node* node, const engine::Vec2& point);
+
+    // The nodes of a type in the running scene and the overlay above it, in tree order.
+    template <typename T>
+    std::vector<T*> findNodes() const {
+        std::vector<T*> found;
+        engine::Director* director = engine::Director::getInstance();
+        for (engine::Node* root :
+             {static_cast<engine::Node*>(director->getRunningScene()), director->getNotificationNode()}) {
+            collect(root, found);
+        }
+        return found;
+    }
+    // The text of the first label in the running scene whose text starts with the prefix, or none.
+    std::optional<std::string> labelText(const std::string& prefix) const;
 
     // Touches through the engine's input entry point; each gesture ends with a frame ------------------------
     void tap(const engine::Vec2& point);
     void doubleTap(const engine::Vec2& point);
     // The finger goes down, moves in `steps` frames to `to`, and lifts there.
     void drag(const engine::Vec2& from, const engine::Vec2& to, int steps = 6);
+    // The same along the points, each leg in `stepsPerLeg` frames: down at the first, up at the last.
+    void dragThrough(const std::vector<engine::Vec2>& points, int stepsPerLeg = 4);
     // A quick sideways stroke (two frames).
     void swipe(const engine::Vec2& from, const engine::Vec2& to);
     void touchDown(const engine::Vec2& point);
@@ -143,11 +171,32 @@ public:
     // The quick-save as the store's file on disk holds it, as the next run would read it.
     vexlo::SavedGame* loadQuickSaveFromFile() const;
     std::string storedString(const std::string& key) const;
+    // The same as the store's file on disk holds it.
+    std::string storedStringInFile(const std::string& key) const;
+
+    // Takes an in-process start-up down: the application object, the director's scenes, then the
+    // singletons the start-up made and the managers made on demand after them, so that the next start-up
+    // makes its own. Tests that start the application themselves share it.
+    static void takeDownApplication(vexlo::TAppDelegateBase* delegate);
+    // Managers that a settings setter made on demand before a start-up: the start-up makes its own.
+    static void releaseStrayManagers();
 
     // The lines the system alerts showed (each answered with their cancel button).
     const std::vector<std::string>& getAlerts() const { return _alerts; }
 
 private:
+    template <typename T>
+    static void collect(engine::Node* node, std::vector<T*>& found) {
+        if (!node) {
+            return;
+        }
+        if (T* typed = dynamic_cast<T*>(node)) {
+            found.push_back(typed);
+        }
+        for (engine::Node* child : node->getChildren()) {
+            collect(child, found);
+        }
+    }
     void shutDown();
     bool waitForPlayScene();
 
@@ -157,6 +206,7 @@ private:
     std::string _previousDataOverride;
     std::string _previousStorePath;
     bool _gl = false;
+    bool _restoreGL = false;
     std::unique_ptr<HeadlessDirector> _director;
     vexlo::TAppDelegateBase* _delegate = nullptr;
     double _gameSeconds = 0.0;

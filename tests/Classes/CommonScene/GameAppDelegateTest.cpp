@@ -21,6 +21,7 @@
 #include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/Bridge/JavaVirtualMachine.h"
 #include "Engine/Scene/Director.h"
+#include "LiveGame/LiveGame.h"
 #include "Quillkit/Base/TDictionary.h"
 #include "Quillkit/Base/TException.h"
 #include "Quillkit/Base/TString.h"
@@ -39,36 +40,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
 
 using vexlo::TAppDelegateBase;
 
-// Managers made on demand after the singletons went: the next start-up makes its own.
-void releaseStrayManagers() {
-    for (engine::Ref* made : std::vector<engine::Ref*>{
-             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-             vexlo::TRcMgr::getExistingInstance()}) {
-        if (made) {
-            made->release();
-        }
-    }
-}
-
-// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
-// managers its views leave still exist, and the singletons after it, so that none is made again.
 void shutDown(TAppDelegateBase* delegate) {
-    if (delegate) {
-        delegate->release();
-    }
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::getCurrent().drain();
-    testing_support::GameAppDelegateDouble::releaseSingletons();
-    engine::AutoreleasePool::getCurrent().drain();
-    releaseStrayManagers();
-    engine::AutoreleasePool::getCurrent().drain();
+    testing_support::LiveGame::takeDownApplication(delegate);
 }
 
 class GameAppDelegateTest : public ::testing::Test {
@@ -288,51 +268,41 @@ TEST(GameAppDelegateQuickSaveTest, OnlyALegalTableIsResumed) {
 // The real start-up, headless, from a store prepared by an earlier run of the settings.
 class GameAppDelegateFirstMatchTest : public ::testing::Test {
 protected:
-    ~GameAppDelegateFirstMatchTest() override { shutDown(_delegate); }
-
     void storeBefore(vexlo::SavedGame* quickSave, vexlo::GameState storedState) {
-        vexlo::Settings::initSharedInstance();
-        vexlo::Settings* settings = vexlo::Settings::getInstance();
-        settings->setQuickSaveMatch(quickSave);
-        settings->setGameState(storedState);
-        settings->save();
-        settings->release();
-        // The settings' setters reach for managers, which makes them: the start-up makes its own.
-        releaseStrayManagers();
-        engine::AutoreleasePool::getCurrent().drain();
+        quickSave->retain();
+        _options.prepareStore = [this, quickSave, storedState] {
+            vexlo::Settings::initSharedInstance();
+            vexlo::Settings* settings = vexlo::Settings::getInstance();
+            settings->setQuickSaveMatch(quickSave);
+            settings->setGameState(storedState);
+            settings->save();
+            settings->release();
+            quickSave->release();
+            _storedBefore = engine::KeyValueStore::getInstance()->getStringForKey("QuickSaveMatch");
+        };
     }
 
-    // Launch, preload and the match start's delay.
+    // Launch, preload and the match start.
     void start() {
-        engine::JavaEnv* env = nullptr;
-        engine::JavaVirtualMachine::getInstance()->attachCurrentThread(&env);
-        try {
-            engine_application_init(env);
-        } catch (vexlo::TException* error) {
-            FAIL() << error->getMessage()->getCString();
-        }
-        _delegate = TAppDelegateBase::getInstance();
-        _delegate->initGLContextAttrs();
-        ASSERT_TRUE(_delegate->applicationDidFinishLaunching());
-        _director.step(0.0f);
-        _director.step(TAppDelegateBase::kPreloadDelaySeconds + 0.01f);
-        for (int frame = 0; frame < 300; ++frame) {
-            _director.step(1.0f / 30.0f);
-        }
+        _options.tipsShown = false;
+        _game = std::make_unique<testing_support::LiveGame>(_options);
+        ASSERT_TRUE(_game->start()) << _game->getFailure();
+        _delegate = _game->getDelegate();
     }
 
-    vexlo::ClassicGameMgr* manager() const {
-        return dynamic_cast<vexlo::ClassicGameMgr*>(_delegate->getGameMgr(vexlo::GameTypeActive));
-    }
+    vexlo::ClassicGameMgr* manager() const { return _game->getGameMgr(); }
     bool logged(const std::string& line) const {
         const std::vector<std::string> lines = _log.lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
+    // The quick-save slot as the next run reads it from the store's file.
+    std::string storedQuickSave() const { return _game->storedStringInFile("QuickSaveMatch"); }
 
-    testing_support::TemporaryStore _store;
-    testing_support::HeadlessDirector _director{engine::Size(540.0f, 960.0f)};
     testing_support::LogCapture _log;
+    testing_support::LiveGameOptions _options;
+    std::unique_ptr<testing_support::LiveGame> _game;
     TAppDelegateBase* _delegate = nullptr;
+    std::string _storedBefore;
 };
 
 TEST_F(GameAppDelegateFirstMatchTest, TheGamesManagersInOrderAndANewDealAtLevelTwoFromAnEmptyStore) {
@@ -350,7 +320,7 @@ TEST_F(GameAppDelegateFirstMatchTest, TheGamesManagersInOrderAndANewDealAtLevelT
     EXPECT_EQ(vexlo::Settings::getInstance()->getGameState(), vexlo::GameStateIdle);
     EXPECT_FALSE(logged("Used SAVED game!!!!!!"));
     ASSERT_NE(game->getRootLayer(), nullptr);
-    EXPECT_EQ(_director.director()->getRunningScene(),
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(),
               static_cast<engine::Scene*>(vexlo::TSceneMgr::getInstance()->getPlayScene()));
     EXPECT_EQ(cardCount(game->getTableAuxCards()), 44) << "the first deal is on the table";
 }
@@ -372,8 +342,7 @@ TEST_F(GameAppDelegateFirstMatchTest, AStoredMatchIsResumedWithAnEmptyHistoryAnd
     ASSERT_NE(game->getHumanPlayer(), nullptr);
     EXPECT_EQ(game->getHumanPlayer()->getLastMove(), nullptr) << "the history starts empty";
     EXPECT_EQ(vexlo::Settings::getInstance()->getQuickSaveMatch(), nullptr);
-    _store.reload();
-    EXPECT_EQ(_store.store()->getStringForKey("QuickSaveMatch"), "incorrect-save") << "the slot marked empty";
+    EXPECT_EQ(storedQuickSave(), "incorrect-save") << "the slot marked empty";
 }
 
 TEST_F(GameAppDelegateFirstMatchTest, AfterAFinishedMatchANewDealAtTheSavedLevelKeepsTheQuickSave) {
@@ -393,7 +362,6 @@ TEST_F(GameAppDelegateFirstMatchTest, AnImpossibleStoredTableIsRefusedAndLeftInT
     vexlo::SavedGame* saved = legalMatch(vexlo::DifficultyLevelOneSuit, 500, 4, vexlo::GameStateStagePaused);
     saved->getTableAuxCards()->getPile(2)->add(vexlo::Card::create(vexlo::RankAce, vexlo::SuitSpades, 1));
     storeBefore(saved, vexlo::GameStateStageRunning);
-    const std::string stored = _store.store()->getStringForKey("QuickSaveMatch");
     start();
     vexlo::ClassicGameMgr* game = manager();
     ASSERT_NE(game, nullptr);
@@ -404,8 +372,8 @@ TEST_F(GameAppDelegateFirstMatchTest, AnImpossibleStoredTableIsRefusedAndLeftInT
     EXPECT_EQ(game->getDifficultyLevel(), vexlo::DifficultyLevelTwoSuits);
     EXPECT_EQ(cardCount(game->getTableAuxCards()), 44);
     EXPECT_EQ(vexlo::Settings::getInstance()->getGameState(), vexlo::GameStateIdle);
-    _store.reload();
-    EXPECT_EQ(_store.store()->getStringForKey("QuickSaveMatch"), stored) << "the stored text is left alone";
+    EXPECT_FALSE(_storedBefore.empty());
+    EXPECT_EQ(storedQuickSave(), _storedBefore) << "the stored text is left alone";
 }
 
 // The cross-promotion link: one download on the main thread during init, before the first frame.
