@@ -11,6 +11,7 @@
 #include "Classes/GameMgr/HumanPlayer.h"
 #include "Classes/GameModel/AreaCards.h"
 #include "Classes/GameModel/Card.h"
+#include "Classes/GameModel/CardDeck.h"
 #include "Classes/GameModel/CardList.h"
 #include "Classes/GameModel/SavedGame.h"
 #include "Classes/GameModel/Settings.h"
@@ -25,6 +26,7 @@
 #include "Quillkit/Model/TSceneMgr.h"
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ namespace {
 
 constexpr const char* kPackage = "com.brenco.tresko";
 constexpr int kCardCount = 104;
+constexpr int kCardsPerSuit = 13;
 constexpr int kCrossPromotionTimeoutMs = 1000;
 
 } // namespace
@@ -160,8 +163,10 @@ void GameAppDelegate::initGameMgrs() {
 namespace {
 
 // Why a stored match cannot be laid out, or "" when it can. The check code of the store catches most
-// damage; this catches a text that passes it yet holds an impossible table.
-std::string checkArea(const AreaCards* area, const char* name, int piles, std::vector<int>& seen) {
+// damage; this catches a text that passes it yet holds an impossible table: cards not of the level's deck,
+// a face-down card above a face-up one in a column, a foundation pile that is not one whole suit.
+std::string checkArea(const AreaCards* area, const char* name, int piles, const std::set<int>& suits,
+                      std::vector<int>& seen) {
     if (!area) {
         return std::string("no ") + name;
     }
@@ -182,6 +187,40 @@ std::string checkArea(const AreaCards* area, const char* name, int piles, std::v
             if (seen[static_cast<size_t>(id)]++) {
                 return "card id " + std::to_string(id) + " more than once";
             }
+            if (!suits.count(card->getSuit()) || card->getRank() < RankAce || card->getRank() > RankKing) {
+                return "card id " + std::to_string(id) + " is not of the level's deck";
+            }
+        }
+    }
+    return "";
+}
+
+std::string checkColumns(const AreaCards* tableau) {
+    for (int pile = 0; pile < tableau->getPileCount(); ++pile) {
+        const CardList* cards = tableau->getPile(pile);
+        for (int index = 1; cards && index < cards->count(); ++index) {
+            if (cards->getCard(index - 1)->isFaceUp() && !cards->getCard(index)->isFaceUp()) {
+                return "column " + std::to_string(pile) + " has a face-down card above a face-up one";
+            }
+        }
+    }
+    return "";
+}
+
+// A completed suit leaves the table Ace first, so a foundation pile holds Ace to King from its bottom.
+std::string checkFoundation(const AreaCards* foundation) {
+    for (int pile = 0; pile < foundation->getPileCount(); ++pile) {
+        const CardList* cards = foundation->getPile(pile);
+        if (!cards || cards->isEmpty()) {
+            continue;
+        }
+        bool whole = cards->count() == kCardsPerSuit;
+        for (int index = 0; whole && index < kCardsPerSuit; ++index) {
+            const Card* card = cards->getCard(index);
+            whole = card->getSuit() == cards->getCard(0)->getSuit() && card->getRank() == RankAce + index;
+        }
+        if (!whole) {
+            return "foundation pile " + std::to_string(pile) + " is not one whole suit";
         }
     }
     return "";
@@ -197,10 +236,15 @@ std::string GameAppDelegate::quickSaveProblem(const SavedGame* match) {
     if (level < DifficultyLevelOneSuit || level > DifficultyLevelFourSuits) {
         return "level " + std::to_string(level);
     }
+    std::set<int> suits;
+    const CardDeck* deck = CardDeck::create(true, static_cast<DifficultyLevel>(level));
+    for (int index = 0; index < deck->count(); ++index) {
+        suits.insert(deck->getCard(index)->getSuit());
+    }
     std::vector<int> seen(kCardCount + 1, 0);
-    for (std::string problem : {checkArea(match->getStockCards(), "stock", 6, seen),
-                                checkArea(match->getFoundationCards(), "foundation", 8, seen),
-                                checkArea(match->getTableAuxCards(), "tableau", 10, seen)}) {
+    for (std::string problem : {checkArea(match->getStockCards(), "stock", 6, suits, seen),
+                                checkArea(match->getFoundationCards(), "foundation", 8, suits, seen),
+                                checkArea(match->getTableAuxCards(), "tableau", 10, suits, seen)}) {
         if (!problem.empty()) {
             return problem;
         }
@@ -210,7 +254,8 @@ std::string GameAppDelegate::quickSaveProblem(const SavedGame* match) {
             return "card id " + std::to_string(id) + " missing";
         }
     }
-    return "";
+    const std::string columns = checkColumns(match->getTableAuxCards());
+    return columns.empty() ? checkFoundation(match->getFoundationCards()) : columns;
 }
 
 void GameAppDelegate::onResourcesPreloaded() {

@@ -36,8 +36,9 @@ public:
     void onStageStarted(int /*stage*/) override {}
     void onStageEnded(int /*stage*/) override {}
 
-    // Why a stored match is no legal table (areas of 6, 8 and 10 piles, card ids 1 to 104 once each,
-    // level 1 to 3), or "" when it is one.
+    // Why a stored match is no legal table (areas of 6, 8 and 10 piles, card ids 1 to 104 once each of
+    // the level's suits, level 1 to 3, no face-down card above a face-up one in a column, each foundation
+    // pile empty or one whole suit), or "" when it is one.
     static std::string quickSaveProblem(const SavedGame* match);
     // The environment's TRESKO_CROSS_PROMOTION_URL when set, else the build setting.
     static std::string crossPromotionAddress();

@@ -836,7 +836,13 @@ bool GamePlayView::onGestureTap(TGestureTap* tap) {
 
 bool GamePlayView::processUserTap(const engine::Vec2& worldPoint) {
     if (isShowingHint()) {
-        return processHintTap(worldPoint);
+        // The game's own tap sends a completed run to the foundation; a hint show opened since the run
+        // was completed must not swallow it, or the run stays on the table for good.
+        TableAuxAreaView* tableau = getTableAuxAreaView();
+        if (!_answeringOwnTap || !tableau || !tableau->containFullSuit()) {
+            return processHintTap(worldPoint);
+        }
+        stopShowingAllHintsImmediately();
     }
     if (_winningEffect) {
         _winningEffect->stop();

@@ -396,9 +396,15 @@ void WinningEffect::finish() {
             effect->_playView->stopAllActions();
             effect->_playView->setVisible(false);
         }
-        if (effect->_onFinishedAction) {
-            effect->_onFinishedAction();
+        // The table holds the effect, and the effect its table (also in its continuation): once the
+        // effect has ended it lets go of all three, so that neither keeps the other alive.
+        std::function<void()> finished;
+        finished.swap(effect->_onFinishedAction);
+        if (finished) {
+            finished();
         }
+        engine::releaseAndClear(effect->_rootLayer);
+        engine::releaseAndClear(effect->_playView);
     };
     if (_trailSprite && _trailSprite->getParent()) {
         _trailSprite->runAction(engine::Sequence::createWithTwoActions(

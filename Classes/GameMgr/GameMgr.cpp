@@ -67,10 +67,12 @@ void replaceArea(AreaCards*& field, AreaCards* area) {
 }
 
 // The stored state 4 marks a won match for the next start; once a new match begins it has done its work,
-// and leaving it would make every later start ignore the quick-save.
+// and leaving it would make every later start ignore the quick-save. A quick-save still stored then is
+// the won match's own (written on going to the background after the win), which no start may resume.
 void forgetStoredWin(Settings* settings) {
     if (settings && settings->getGameState() == GameStateStageEnded) {
         settings->setGameState(GameStateIdle);
+        settings->setQuickSaveMatch(nullptr);
         settings->save();
     }
 }

@@ -275,8 +275,8 @@ void LiveGame::shutDown() {
 
 void LiveGame::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        _gameSeconds += kFrameSeconds;
-        engine::Director::getInstance()->mainLoop(kFrameSeconds);
+        _gameSeconds += _frameSeconds;
+        engine::Director::getInstance()->mainLoop(_frameSeconds);
     }
 }
 

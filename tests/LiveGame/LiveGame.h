@@ -82,6 +82,9 @@ public:
     // Frames
     // -------------------------------------------------------------------------------------------------
     void step(int frames = 1);
+    // The game time of each frame from now on, kFrameSeconds unless set; long frames play faster.
+    void setFrameSeconds(float seconds) { _frameSeconds = seconds > 0.0f ? seconds : kFrameSeconds; }
+    float getFrameSeconds() const { return _frameSeconds; }
     // Game time since the start-up's first frame.
     double getGameSeconds() const { return _gameSeconds; }
     // No card moves, no completed run is waiting to leave, no effect runs and the play view takes the
@@ -207,6 +210,7 @@ private:
     std::unique_ptr<HeadlessDirector> _director;
     vexlo::TAppDelegateBase* _delegate = nullptr;
     double _gameSeconds = 0.0;
+    float _frameSeconds = kFrameSeconds;
     bool _background = false;
     bool _started = false;
     std::string _failure;

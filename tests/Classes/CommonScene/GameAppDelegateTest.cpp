@@ -217,6 +217,48 @@ TEST(GameAppDelegateQuickSaveTest, OnlyALegalTableIsResumed) {
         {"level 0",
          [](vexlo::SavedGame* m) { m->setDifficultyLevel(static_cast<vexlo::DifficultyLevel>(0)); },
          "level 0"},
+        {"a heart in a one-suit deal",
+         [](vexlo::SavedGame* m) { m->getStockCards()->getPile(1)->getCard(0)->setSuit(vexlo::SuitHearts); },
+         "is not of the level's deck"},
+        {"a rank beyond the King",
+         [](vexlo::SavedGame* m) {
+             m->getStockCards()->getPile(1)->getCard(0)->setRank(static_cast<vexlo::_rank>(14));
+         },
+         "is not of the level's deck"},
+        {"a face-down card above a face-up one",
+         [](vexlo::SavedGame* m) {
+             vexlo::CardList* column = m->getTableAuxCards()->getPile(2);
+             column->getCard(0)->setFaceUp(true);
+         },
+         "column 2 has a face-down card above a face-up one"},
+        {"part of a suit on the foundation",
+         [](vexlo::SavedGame* m) {
+             m->getFoundationCards()->getPile(3)->add(m->getStockCards()->getPile(5)->removeAt(0));
+         },
+         "foundation pile 3 is not one whole suit"},
+        {"a suit on the foundation King first",
+         [](vexlo::SavedGame* m) {
+             // Thirteen Spades of ranks King down to Ace, taken from wherever they lie.
+             vexlo::CardList* pile = m->getFoundationCards()->getPile(0);
+             for (int rank = vexlo::RankKing; rank >= vexlo::RankAce; --rank) {
+                 for (vexlo::AreaCards* area : {m->getStockCards(), m->getTableAuxCards()}) {
+                     bool moved = false;
+                     for (int p = 0; p < area->getPileCount() && !moved; ++p) {
+                         vexlo::CardList* cards = area->getPile(p);
+                         for (int i = 0; i < cards->count() && !moved; ++i) {
+                             if (cards->getCard(i)->getRank() == rank) {
+                                 pile->add(cards->removeAt(i));
+                                 moved = true;
+                             }
+                         }
+                     }
+                     if (moved) {
+                         break;
+                     }
+                 }
+             }
+         },
+         "foundation pile 0 is not one whole suit"},
     };
     for (const Case& c : cases) {
         vexlo::SavedGame* match = legalMatch(vexlo::DifficultyLevelOneSuit, 500, 0, vexlo::GameStateIdle);

@@ -109,6 +109,24 @@ TEST_F(WinningEffectTest, AWinFadesTheOverlayHidesTheTableAndThenRunsTheContinua
     EXPECT_EQ(_rig.log().count("Finish winning effect"), 1);
 }
 
+// The table holds its effect; an effect that has ended must hold nothing of the table back, or a won
+// match's whole play screen outlives it.
+TEST_F(WinningEffectTest, AnEndedEffectLetsGoOfTheTableAndTheRootLayer) {
+    vexlo::GamePlayView* table = _rig.table();
+    vexlo::RootLayer* root = _rig.root();
+    const unsigned tableReferences = table->getReferenceCount();
+    const unsigned rootReferences = root->getReferenceCount();
+    int continued = 0;
+    table->startGameWinningEffect([&]() { ++continued; });
+    vexlo::WinningEffect* effect = table->getWinningEffect();
+    ASSERT_NE(effect, nullptr);
+    _rig.run(0.1f, 12);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(table->getWinningEffect(), effect);
+    EXPECT_EQ(table->getReferenceCount(), tableReferences);
+    EXPECT_EQ(root->getReferenceCount(), rootReferences);
+}
+
 TEST_F(WinningEffectTest, AWonMatchReachesTheGameCompleteDialogAfterTheEffect) {
     _rig.manager()->setDifficultyLevel(vexlo::DifficultyLevelTwoSuits);
     _rig.manager()->onGameComplete();
