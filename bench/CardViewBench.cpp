@@ -17,6 +17,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 
+#include "bench/Support/OffscreenBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -105,13 +107,8 @@ void BM_DealOfCardViewsHeadless(benchmark::State& state) {
 }
 
 void BM_DealOfCardViewsGLES2(benchmark::State& state) {
-    engine::GLContext::Options options;
-    options.width = int(WINDOW.width);
-    options.height = int(WINDOW.height);
-    std::string error;
-    std::unique_ptr<engine::GLContext> context = engine::GLContext::create(options, &error);
+    std::unique_ptr<engine::GLContext> context = bench_support::createGLContext(state, WINDOW);
     if (!context) {
-        state.SkipWithError(("no GL context: " + error).c_str());
         return;
     }
     runDeals(state, engine::ContextGLView::create("bench", WINDOW), GL_BUDGET_SECONDS);

@@ -44,6 +44,8 @@
 #include "Support/TemporaryStore.h"
 #include "bench/Support/ProcessCpuTime.h"
 
+#include "bench/Support/OffscreenBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -459,11 +461,5 @@ BENCHMARK(BM_HintShow)->Apply(renderings);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen and silent unless the caller chose drivers.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runOffscreenBenchmarks(argc, argv);
 }

@@ -17,6 +17,8 @@
 #include "Quillkit/Base/TArray.h"
 #include "Support/ProgramRunner.h"
 
+#include "bench/Support/OffscreenBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -218,11 +220,5 @@ BENCHMARK(BM_ResidentSetOverMatchesGL)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Offscreen and silent unless the caller chose otherwise.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runOffscreenBenchmarks(argc, argv);
 }

@@ -25,9 +25,11 @@ inline std::unique_ptr<engine::GLContext> createGLContext(benchmark::State& stat
     return context;
 }
 
-// The whole main() of a benchmark program that draws: offscreen unless the caller chose a video driver.
+// The whole main() of a benchmark program that draws: offscreen (and silent, for the programs that start
+// the game) unless the caller chose the drivers.
 inline int runOffscreenBenchmarks(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
