@@ -40,6 +40,7 @@
 #include "Quillkit/Model/TSceneMgr.h"
 #include "Support/AppDelegateDoubles.h"
 #include "Support/GLTestContext.h"
+#include "Support/GameStartUp.h"
 #include "Support/HeadlessDirector.h"
 #include "Support/TemporaryFolder.h"
 
@@ -74,36 +75,6 @@ constexpr int kSettledFrames = 3;
 constexpr float kEdgeInset = 10.0f;
 
 } // namespace
-
-void LiveGame::releaseStrayManagers() {
-    for (engine::Ref* made : std::vector<engine::Ref*>{
-             vexlo::TAudioMgr::getExistingInstance(), vexlo::TThemeMgr::getExistingInstance(),
-             vexlo::TSceneMgr::getExistingInstance(), vexlo::TInputMgr::getExistingInstance(),
-             vexlo::TRcMgr::getExistingInstance()}) {
-        if (made) {
-            made->release();
-        }
-    }
-}
-
-// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
-// managers its views leave still exist, and the singletons after it, so that none is made again.
-void LiveGame::takeDownApplication(vexlo::TAppDelegateBase* delegate) {
-    if (delegate) {
-        delegate->release();
-    }
-    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
-        overlay->removeAllChildrenWithCleanup(true);
-    }
-    engine::Director::getInstance()->reset();
-    drain();
-    if (vexlo::TSettings::getExistingInstance()) {
-        GameAppDelegateDouble::releaseSingletons();
-    }
-    drain();
-    releaseStrayManagers();
-    drain();
-}
 
 LiveGame::LiveGame(LiveGameOptions options) : _options(std::move(options)) {}
 
@@ -174,12 +145,7 @@ bool LiveGame::start() {
     });
 
     // Singletons that earlier tests of the process left behind: the start-up makes the game's own.
-    if (vexlo::TSettings* settings = vexlo::TSettings::getExistingInstance()) {
-        settings->release();
-    }
-    releaseStrayManagers();
-    vexlo::TNativeService::getInstance()->release();
-    drain();
+    releaseSingletonsBeforeStartUp();
 
     if (_options.tipsShown || _options.prepareStore) {
         if (_options.prepareStore) {
@@ -252,7 +218,7 @@ void LiveGame::shutDown() {
     if (!_started) {
         return;
     }
-    takeDownApplication(_delegate);
+    shutDownGame(_delegate);
     _delegate = nullptr;
     _director.reset();
     if (_restoreGL) {

@@ -174,13 +174,6 @@ public:
     // The same as the store's file on disk holds it.
     std::string storedStringInFile(const std::string& key) const;
 
-    // Takes an in-process start-up down: the application object, the director's scenes, then the
-    // singletons the start-up made and the managers made on demand after them, so that the next start-up
-    // makes its own. Tests that start the application themselves share it.
-    static void takeDownApplication(vexlo::TAppDelegateBase* delegate);
-    // Managers that a settings setter made on demand before a start-up: the start-up makes its own.
-    static void releaseStrayManagers();
-
     // The lines the system alerts showed (each answered with their cancel button).
     const std::vector<std::string>& getAlerts() const { return _alerts; }
 

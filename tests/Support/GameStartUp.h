@@ -10,6 +10,7 @@
 #include "Engine/Scene/Director.h"
 #include "Quillkit/App/TAppDelegateBase.h"
 #include "Quillkit/Base/TNativeService.h"
+#include "Quillkit/Components/TNotificationNode.h"
 #include "Quillkit/Input/TInputMgr.h"
 #include "Quillkit/Model/TAudioMgr.h"
 #include "Quillkit/Model/TRcMgr.h"
@@ -69,15 +70,21 @@ inline bool launchGame(vexlo::TAppDelegateBase* delegate, int frames) {
     return true;
 }
 
-// The match's play screen is on the running scene: it goes with the delegate and the scene, while the
-// managers its views leave still exist, and the singletons after it, so that none is made again.
+// Takes an in-process start-up down. The match's play screen is on the running scene: it goes with the
+// delegate, the overlay's dialogs and the scene, while the managers its views leave still exist, and the
+// singletons after it, so that none is made again and the next start-up makes its own.
 inline void shutDownGame(vexlo::TAppDelegateBase* delegate) {
     if (delegate) {
         delegate->release();
     }
+    if (vexlo::TNotificationNode* overlay = vexlo::TNotificationNode::getExistingInstance()) {
+        overlay->removeAllChildrenWithCleanup(true);
+    }
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::getCurrent().drain();
-    GameAppDelegateDouble::releaseSingletons();
+    if (vexlo::TSettings::getExistingInstance()) {
+        GameAppDelegateDouble::releaseSingletons();
+    }
     engine::AutoreleasePool::getCurrent().drain();
     releaseStrayManagers();
     engine::AutoreleasePool::getCurrent().drain();

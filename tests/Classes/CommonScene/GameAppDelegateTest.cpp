@@ -52,7 +52,7 @@ namespace {
 using vexlo::TAppDelegateBase;
 
 void shutDown(TAppDelegateBase* delegate) {
-    testing_support::LiveGame::takeDownApplication(delegate);
+    testing_support::shutDownGame(delegate);
 }
 
 class GameAppDelegateTest : public ::testing::Test {
