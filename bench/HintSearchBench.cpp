@@ -1,4 +1,5 @@
-// The hint search on two tables: a fresh deal and a crowded late position (90 cards, 63 face up). "Full" is
+// The hint search on three tables: a fresh deal, a crowded late position (90 cards, 63 face up) and the
+// slowest position the automated player met (three empty columns); the goal is 100 µs a search. "Full" is
 // the search the hint show makes (worthwhile hints of every column); "TenTaps" is the ten one-column
 // searches that a tap on each column's run makes (every hint of that column). The model path starts from
 // the game manager's tableau; the bare core starts from columns already laid out, so the ratio is the
@@ -62,7 +63,8 @@ private:
 const Position& position(int which) {
     static const Position opening(testing_support::OpeningPosition);
     static const Position crowded(testing_support::CrowdedPosition);
-    return which == 0 ? opening : crowded;
+    static const Position slowest(testing_support::SlowestPlayedPosition);
+    return which == 0 ? opening : which == 1 ? crowded : slowest;
 }
 
 const engine::Size Screen(1080.0f, 1920.0f);
@@ -106,7 +108,8 @@ private:
 const ViewTable& viewTable(int which) {
     static const ViewTable opening(position(0));
     static const ViewTable crowded(position(1));
-    return which == 0 ? opening : crowded;
+    static const ViewTable slowest(position(2));
+    return which == 0 ? opening : which == 1 ? crowded : slowest;
 }
 
 HintRequest tapOn(int column) {
@@ -173,13 +176,13 @@ void BM_ViewTenTaps(benchmark::State& state) {
     }
 }
 
-// Argument 0 is the opening, 1 the crowded position.
-BENCHMARK(BM_ModelFull)->Arg(0)->Arg(1);
-BENCHMARK(BM_ModelTenTaps)->Arg(0)->Arg(1);
-BENCHMARK(BM_CoreFull)->Arg(0)->Arg(1);
-BENCHMARK(BM_CoreTenTaps)->Arg(0)->Arg(1);
-BENCHMARK(BM_ViewFull)->Arg(0)->Arg(1);
-BENCHMARK(BM_ViewTenTaps)->Arg(0)->Arg(1);
+// Argument 0 is the opening, 1 the crowded position, 2 the slowest played position.
+BENCHMARK(BM_ModelFull)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ModelTenTaps)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_CoreFull)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_CoreTenTaps)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ViewFull)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ViewTenTaps)->Arg(0)->Arg(1)->Arg(2);
 
 } // namespace
 
@@ -187,10 +190,12 @@ int main(int argc, char** argv) {
     return bench_support::runWithRatios(argc, argv, "model path / bare core, view path / model path",
                                         {{"BM_ModelFull/0", "BM_CoreFull/0"},
                                          {"BM_ModelFull/1", "BM_CoreFull/1"},
+                                         {"BM_ModelFull/2", "BM_CoreFull/2"},
                                          {"BM_ModelTenTaps/0", "BM_CoreTenTaps/0"},
                                          {"BM_ModelTenTaps/1", "BM_CoreTenTaps/1"},
                                          {"BM_ViewFull/0", "BM_ModelFull/0"},
                                          {"BM_ViewFull/1", "BM_ModelFull/1"},
+                                         {"BM_ViewFull/2", "BM_ModelFull/2"},
                                          {"BM_ViewTenTaps/0", "BM_ModelTenTaps/0"},
                                          {"BM_ViewTenTaps/1", "BM_ModelTenTaps/1"}});
 }

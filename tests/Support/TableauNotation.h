@@ -87,4 +87,21 @@ inline vexlo::AreaCards* tableauFromNotation(const std::string& text) {
     return tableau;
 }
 
+// The tableau in the notation, face-down cards written as "#" followed by their card, so that reading it
+// back gives the same table.
+inline std::string tableauNotation(const vexlo::AreaCards* tableau) {
+    std::string text;
+    for (int32_t column = 0; tableau && column < tableau->getPileCount(); ++column) {
+        if (column > 0) {
+            text += " | ";
+        }
+        const vexlo::CardList* cards = tableau->getPile(column);
+        for (int32_t i = 0; i < cards->count(); ++i) {
+            const vexlo::Card* card = cards->getCard(i);
+            text += (i > 0 ? " " : "") + std::string(card->isFaceUp() ? "" : "#") + cardNotation(card);
+        }
+    }
+    return text;
+}
+
 } // namespace testing_support

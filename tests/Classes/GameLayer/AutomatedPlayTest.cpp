@@ -27,6 +27,7 @@
 #include "Quillkit/Components/TButton.h"
 #include "Support/GLTestContext.h"
 #include "Support/LogCapture.h"
+#include "Support/TableauNotation.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -310,6 +312,21 @@ bool samePlaces(const Table& before, const Table& after) {
 }
 
 // Plays one deal and checks it after every action; failures go through gtest with the seed and the log.
+// The slowest hint search the players of the process met, with its table, for the hint benchmark: a
+// record, not a check.
+struct SlowestHintSearch {
+    double microseconds = 0.0;
+    std::string tableau;
+};
+SlowestHintSearch slowestHintSearch;
+
+// This thread's CPU time: a busy machine's other work does not count.
+double threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 class AutomatedPlayer {
 public:
     explicit AutomatedPlayer(const Deal& deal) : _deal(deal), _random(deal.seed * 7919u + 17u) {
@@ -593,7 +610,13 @@ private:
         bool undo = false;
         switch (action) {
         case Action::FirstHint: {
+            const double searchStarted = threadMicroseconds();
             vexlo::TArray* hints = view->getAllHints(false, true, nullptr);
+            const double searchMicroseconds = threadMicroseconds() - searchStarted;
+            if (searchMicroseconds > slowestHintSearch.microseconds) {
+                slowestHintSearch = {searchMicroseconds,
+                                     testing_support::tableauNotation(game().getTableAuxCards())};
+            }
             auto* hint = hints && hints->count() > 0
                              ? static_cast<vexlo::HintInfo*>(hints->getObjectAtIndex(0))
                              : nullptr;
@@ -1122,6 +1145,8 @@ TEST_P(AutomatedPlayLevelTest, SeededDealsKeepEveryRuleOfTheTable) {
     }
     std::printf("level %d: %d deals, %d actions, %d tips answered, %d won, %d failed\n", int(level), deals,
                 actions, tips, wins, failed);
+    std::printf("slowest hint search so far: %.1f us on the tableau \"%s\"\n", slowestHintSearch.microseconds,
+                slowestHintSearch.tableau.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutomatedPlayLevelTest,
