@@ -9,6 +9,7 @@
 // context and headless: each deals, plays up to 40 moves of the first hint (a deal of ten when there is
 // none), goes to the background (the quick-save) and comes back, and is taken down. It reports the resident
 // set after the 2nd and after the 20th match and the growth between them (goal: at most 5 MB).
+#include "Classes/CommonScene/RootLayer.h"
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameLayer/HintInfo.h"
 #include "Classes/GameLayer/UICard.h"
@@ -150,16 +151,9 @@ double residentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// One match: the first hint's move while there is one (else a deal of ten), then the quick-save.
-bool playMatch(std::uint32_t seed, bool useGL, std::string& failure) {
-    testing_support::LiveGameOptions options;
-    options.seed = seed;
-    options.useGL = useGL;
-    testing_support::LiveGame game(options);
-    if (!game.start()) {
-        failure = game.getFailure();
-        return false;
-    }
+// One match on the running game: the first hint's move while there is one (else a deal of ten), then a
+// minimise and restore (the quick-save).
+bool playMatch(testing_support::LiveGame& game, std::string& failure) {
     for (int move = 0; move < 40; ++move) {
         vexlo::TArray* hints = game.getGamePlayView()->getAllHints(false, true, nullptr);
         auto* hint =
@@ -183,14 +177,31 @@ bool playMatch(std::uint32_t seed, bool useGL, std::string& failure) {
     return true;
 }
 
+// Matches one after the other in one running game, each next one dealt as the game menu deals it: what a
+// player's session keeps growing by. The game starts once, so the driver's own start-up is not counted.
 void residentSetOverMatches(benchmark::State& state, bool useGL) {
     constexpr int MATCHES = 20;
     double afterTwo = 0;
     double afterAll = 0;
     for (auto _ : state) {
+        testing_support::LiveGameOptions options;
+        options.seed = 1;
+        options.useGL = useGL;
+        testing_support::LiveGame game(options);
+        if (!game.start()) {
+            state.SkipWithError(("the game did not start: " + game.getFailure()).c_str());
+            return;
+        }
         for (int match = 1; match <= MATCHES; ++match) {
             std::string failure;
-            if (!playMatch(std::uint32_t(match), useGL, failure)) {
+            if (match > 1) {
+                game.getRootLayer()->onNewGame(game.getDifficultyLevel());
+                game.step(3);
+                if (!game.settle(30.0f)) {
+                    failure = "the new deal did not settle";
+                }
+            }
+            if (!failure.empty() || !playMatch(game, failure)) {
                 state.SkipWithError(("match " + std::to_string(match) + ": " + failure).c_str());
                 return;
             }
