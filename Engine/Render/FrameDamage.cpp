@@ -126,7 +126,8 @@ void FrameRecord::addClear(unsigned flags, const Color4F& color, float depth, in
 }
 
 void FrameRecord::addDraw(const V2F_C4B_T2F* vertices, std::size_t count, const DrawState& state,
-                          std::uint64_t textureGeneration, bool scissorEnabled, const Rect& scissorBox) {
+                          std::uint64_t textureGeneration, bool blankTexture, bool scissorEnabled,
+                          const Rect& scissorBox) {
     RecordedCommand command;
     command.state = state;
     command.textureGeneration = textureGeneration;
@@ -169,6 +170,12 @@ void FrameRecord::addDraw(const V2F_C4B_T2F* vertices, std::size_t count, const 
     box = box.intersection(_framebuffer);
     if (scissorEnabled) {
         box = box.intersection(command.scissor);
+    }
+    const std::uint32_t keeping = state.blend.dst;
+    if (blankTexture && state.textureName != 0 && !state.program && state.blend != BlendFunc::DISABLE &&
+        (keeping == BlendFunc::ONE || keeping == BlendFunc::ONE_MINUS_SRC_ALPHA ||
+         keeping == BlendFunc::ONE_MINUS_SRC_COLOR)) {
+        box = PixelBox{};
     }
     command.box = box;
     finishCommand(command);

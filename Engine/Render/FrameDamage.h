@@ -58,8 +58,11 @@ public:
     void reset(const RenderTarget& window, const Size& framebufferPixels);
     void addClear(unsigned flags, const Color4F& color, float depth, int stencil, bool scissorEnabled,
                   const Rect& scissorBox);
+    // A blank texture (transparent black throughout) drawn with a blend that keeps what is under a
+    // transparent black source changes no pixel.
     void addDraw(const V2F_C4B_T2F* vertices, std::size_t count, const DrawState& state,
-                 std::uint64_t textureGeneration, bool scissorEnabled, const Rect& scissorBox);
+                 std::uint64_t textureGeneration, bool blankTexture, bool scissorEnabled,
+                 const Rect& scissorBox);
     bool usesTexture(unsigned name) const;
 
     const RenderTarget& window() const { return _window; }

@@ -218,9 +218,17 @@ unsigned GLES2Renderer::doCreateTexture(PixelFormat format, int width, int heigh
     if (upload.format == 0) {
         return 0;
     }
+    // Without pixels the texture starts transparent black, as drivers leave it, so that it is known to
+    // be blank.
+    std::vector<std::uint8_t> blank;
+    if (!pixels) {
+        blank.assign(std::size_t(width) * std::size_t(height) * std::size_t(bytesPerPixelOf(format)), 0);
+        pixels = blank.data();
+    }
     GLuint name = 0;
     gl().GenTextures(1, &name);
     touchTexture(name);
+    noteContent(name, format, width, height, pixels);
     gl().BindTexture(GL_TEXTURE_2D, name);
     GLint filter = linearFilter ? GL_LINEAR : GL_NEAREST;
     gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -246,6 +254,7 @@ bool GLES2Renderer::doUpdateTexture(unsigned name, PixelFormat format, int width
         return false;
     }
     touchTexture(name);
+    noteContent(name, format, width, height, pixels);
     gl().BindTexture(GL_TEXTURE_2D, name);
     gl().TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.format), width, height, 0, upload.format,
                     upload.type, pixels);
@@ -266,6 +275,7 @@ void GLES2Renderer::doSetTextureFilter(unsigned name, bool linearFilter) {
 void GLES2Renderer::doDeleteTexture(unsigned name) {
     touchTexture(name);
     _textureGenerations.erase(name);
+    _blankTextures.erase(name);
     GLuint glName = name;
     gl().DeleteTextures(1, &glName);
 }
@@ -336,6 +346,9 @@ void GLES2Renderer::doBindTarget(const RenderTarget& target) {
         if (drawn != _framebufferTextures.end()) {
             touchTexture(drawn->second);
         }
+        _targetTexture = drawn != _framebufferTextures.end() ? drawn->second : 0;
+    } else {
+        _targetTexture = 0;
     }
     _recording = _recordingFrame && getTargetDepth() == 1;
     bindTarget(target);
@@ -366,6 +379,14 @@ void GLES2Renderer::doClear(unsigned clearFlags, const Color4F& color, float dep
     if (_recording) {
         _current.addClear(clearFlags, color, depth, stencil, _scissorEnabled, _scissorBox);
         return;
+    }
+    if (_targetTexture != 0 && (clearFlags & CLEAR_COLOR) != 0) {
+        const bool transparent = color == Color4F(0, 0, 0, 0);
+        if (!transparent) {
+            _blankTextures.erase(_targetTexture);
+        } else if (!_scissorEnabled && _colorMask) {
+            _blankTextures.insert(_targetTexture);
+        }
     }
     clearNow(clearFlags, color, depth, stencil);
 }
@@ -401,9 +422,12 @@ void GLES2Renderer::doDraw(const V2F_C4B_T2F* vertices, std::size_t count, const
         }
         _recordedBatchState = state;
         _recordedBatchVertices += count;
-        _current.addDraw(vertices, count, state, textureGenerationOf(state.textureName), _scissorEnabled,
-                         _scissorBox);
+        _current.addDraw(vertices, count, state, textureGenerationOf(state.textureName),
+                         _blankTextures.count(state.textureName) != 0, _scissorEnabled, _scissorBox);
         return;
+    }
+    if (_targetTexture != 0) {
+        _blankTextures.erase(_targetTexture);
     }
     batch(vertices, count, state);
 }
@@ -506,6 +530,7 @@ void GLES2Renderer::doApplyStencil(const StencilState& state) {
 }
 
 void GLES2Renderer::doApplyColorMask(bool enabled) {
+    _colorMask = enabled;
     if (_recording && !enabled) {
         stopRecording();
     }
@@ -564,6 +589,21 @@ void GLES2Renderer::touchTexture(unsigned name) {
         stopRecording(); // the recorded draws must see the texture as it is now
     }
     _textureGenerations[name] = ++_lastGeneration;
+}
+
+void GLES2Renderer::noteContent(unsigned name, PixelFormat format, int width, int height,
+                                const void* pixels) {
+    // Only where a zero texel is transparent black: formats without alpha read zero as opaque.
+    const bool alpha = format == PixelFormat::RGBA8888 || format == PixelFormat::A8 ||
+                       format == PixelFormat::AI88 || format == PixelFormat::RGBA4444 ||
+                       format == PixelFormat::RGB5A1;
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+    const std::size_t size = std::size_t(width) * std::size_t(height) * std::size_t(bytesPerPixelOf(format));
+    if (alpha && bytes && std::all_of(bytes, bytes + size, [](std::uint8_t byte) { return byte == 0; })) {
+        _blankTextures.insert(name);
+    } else {
+        _blankTextures.erase(name);
+    }
 }
 
 std::uint64_t GLES2Renderer::textureGenerationOf(unsigned name) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,8 @@ private:
     // A texture's pixels or sampling are about to change (or it goes, or a new one takes its name).
     void touchTexture(unsigned name);
     std::uint64_t textureGenerationOf(unsigned name) const;
+    // Whether the texture's pixels are all zero, transparent black.
+    void noteContent(unsigned name, PixelFormat format, int width, int height, const void* pixels);
     // The recorded part of the frame goes to the window now; the rest of the frame is drawn as it comes.
     void stopRecording();
     void drawRecordedFrame();
@@ -103,6 +106,9 @@ private:
     std::unordered_map<unsigned, std::uint64_t> _textureGenerations;
     std::uint64_t _lastGeneration = 0;
     std::unordered_map<unsigned, unsigned> _framebufferTextures;
+    std::unordered_set<unsigned> _blankTextures; // transparent black throughout
+    unsigned _targetTexture = 0;                 // drawn into now
+    bool _colorMask = true;
 
     bool _windowKeepable = false; // the window's pixels are 8-bit RGBA, as the kept target's are
     bool _windowHasDepthStencil = false;

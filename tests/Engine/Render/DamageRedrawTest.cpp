@@ -63,8 +63,8 @@ std::vector<std::uint8_t> pattern(int size, int seed) {
     return pixels;
 }
 
-// Textures 0 (a filtered pattern, uploaded again when the scene asks), 1 (an opaque nearest pattern) and
-// 2 (a render target), made afresh for each run so that both runs start alike.
+// Textures 0 (a filtered pattern, uploaded again when the scene asks), 1 (an opaque nearest pattern), 2 (a
+// render target) and 3 (never given pixels), made afresh for each run so that both runs start alike.
 class Resources {
 public:
     Resources() {
@@ -75,6 +75,7 @@ public:
         _names.push_back(renderer->createTexture(engine::PixelFormat::RGBA8888, 8, 8, other.data(), false));
         _names.push_back(renderer->createTexture(engine::PixelFormat::RGBA8888, 16, 16, nullptr, true));
         EXPECT_TRUE(renderer->createFramebuffer(_names[2], 16, 16, _framebuffer, _depthStencil));
+        _names.push_back(renderer->createTexture(engine::PixelFormat::RGBA8888, 16, 16, nullptr, true));
     }
     ~Resources() {
         Renderer* renderer = Renderer::getInstance();
@@ -263,6 +264,18 @@ std::vector<Step> steps() {
         {"the points are scaled onto the pixels", [](Scene& s) { s.points = Size(32, 48); }, Redraw::Whole},
         {"nothing changes after the scale", [](Scene&) {}, Redraw::Whole},
         {"nothing changes again", [](Scene&) {}, Redraw::Nothing},
+        {"a blank texture is laid over the window",
+         [](Scene& s) {
+             Item blank = sprite(Rect(0, 0, 32, 48), 3, Color4B(200, 200, 200, 200));
+             blank.blend = BlendFunc::ALPHA_PREMULTIPLIED;
+             s.items.push_back(blank);
+         },
+         Redraw::Nothing},
+        {"the blank texture fades", [](Scene& s) { s.items.back().color = Color4B(90, 90, 90, 90); },
+         Redraw::Nothing},
+        // A large change on top: drawn over the kept frame's copy, which needs nothing drawn anew.
+        {"the blank texture is drawn opaque", [](Scene& s) { s.items.back().blend = BlendFunc::DISABLE; },
+         Redraw::Nothing},
     };
 }
 
@@ -363,7 +376,7 @@ struct DamageCase {
 void record(engine::FrameRecord& frame, const Rect& r, Color4B color, bool clipped = false,
             Rect scissor = Rect()) {
     auto vertices = quad(r, color);
-    frame.addDraw(vertices.data(), vertices.size(), DrawState{}, 0, clipped, scissor);
+    frame.addDraw(vertices.data(), vertices.size(), DrawState{}, 0, false, clipped, scissor);
 }
 
 void opening(engine::FrameRecord& frame) {
