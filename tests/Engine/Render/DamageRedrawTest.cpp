@@ -379,6 +379,14 @@ void record(engine::FrameRecord& frame, const Rect& r, Color4B color, bool clipp
     frame.addDraw(vertices.data(), vertices.size(), DrawState{}, 0, false, clipped, scissor);
 }
 
+void recordBlank(engine::FrameRecord& frame, const Rect& r, Color4B color, BlendFunc blend) {
+    auto vertices = quad(r, color);
+    DrawState state;
+    state.textureName = 7;
+    state.blend = blend;
+    frame.addDraw(vertices.data(), vertices.size(), state, 3, true, false, Rect());
+}
+
 void opening(engine::FrameRecord& frame) {
     frame.reset({0, Rect(0, 0, 100, 100), Size(100, 100)}, Size(100, 100));
     frame.addClear(engine::CLEAR_ALL, Color4F(0, 0, 0, 1), 1.0f, 0, false, Rect());
@@ -422,6 +430,20 @@ TEST(DamageRedrawTest, DamageCoversWhatChangedWithAPixelToSpare) {
          [&](auto& f) { opening(f), record(f, Rect(0, 0, 90, 90), blue); },
          true,
          {}},
+        {"a blank texture fading over a blend that keeps what is below",
+         [&](auto& f) {
+             opening(f), recordBlank(f, Rect(0, 0, 100, 100), red, BlendFunc::ALPHA_PREMULTIPLIED);
+         },
+         [&](auto& f) {
+             opening(f), recordBlank(f, Rect(0, 0, 100, 100), blue, BlendFunc::ALPHA_PREMULTIPLIED);
+         },
+         false,
+         {}},
+        {"a blank texture drawn opaque",
+         [&](auto& f) { opening(f), recordBlank(f, Rect(10, 10, 5, 5), red, BlendFunc::DISABLE); },
+         [&](auto& f) { opening(f), recordBlank(f, Rect(10, 10, 5, 5), blue, BlendFunc::DISABLE); },
+         false,
+         {{9, 9, 16, 16}}},
         {"another view-port is full damage",
          [&](auto& f) { opening(f), record(f, Rect(10, 10, 5, 5), red); },
          [&](auto& f) {
