@@ -125,6 +125,20 @@ constexpr GLenum NEGATIVE_ONE_TO_ONE_EXT = 0x935E;
 constexpr int ALPHA_ONLY_VARIANT = 1;
 constexpr int ALPHA_TEST_VARIANT = 2;
 
+// A new texture, edges clamped, unbound again; GL errors of the upload stay to be read.
+GLuint newTexture(GLint filter, GLenum format, GLenum type, int width, int height, const void* pixels) {
+    GLuint name = 0;
+    gl().GenTextures(1, &name);
+    gl().BindTexture(GL_TEXTURE_2D, name);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl().TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, type, pixels);
+    gl().BindTexture(GL_TEXTURE_2D, 0);
+    return name;
+}
+
 void orthographic(float width, float height, float* matrix) {
     std::memset(matrix, 0, sizeof(float) * 16);
     matrix[0] = 2.0f / width;
@@ -225,20 +239,11 @@ unsigned GLES2Renderer::doCreateTexture(PixelFormat format, int width, int heigh
         blank.assign(std::size_t(width) * std::size_t(height) * std::size_t(bytesPerPixelOf(format)), 0);
         pixels = blank.data();
     }
-    GLuint name = 0;
-    gl().GenTextures(1, &name);
+    GLuint name =
+        newTexture(linearFilter ? GL_LINEAR : GL_NEAREST, upload.format, upload.type, width, height, pixels);
+    GLenum error = gl().GetError();
     touchTexture(name);
     noteContent(name, format, width, height, pixels);
-    gl().BindTexture(GL_TEXTURE_2D, name);
-    GLint filter = linearFilter ? GL_LINEAR : GL_NEAREST;
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl().TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.format), width, height, 0, upload.format,
-                    upload.type, pixels);
-    GLenum error = gl().GetError();
-    gl().BindTexture(GL_TEXTURE_2D, 0);
     if (error != GL_NO_ERROR) {
         log("GLES2Renderer: texture upload of %d x %d failed (GL error 0x%x)", width, height, error);
         gl().DeleteTextures(1, &name);
@@ -757,16 +762,7 @@ bool GLES2Renderer::keepTarget(const Size& pixels) {
         if (format == BGRA_EXT && !_hasBGRA) {
             continue;
         }
-        GLuint texture = 0;
-        gl().GenTextures(1, &texture);
-        gl().BindTexture(GL_TEXTURE_2D, texture);
-        gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl().TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
-                        GL_UNSIGNED_BYTE, nullptr);
-        gl().BindTexture(GL_TEXTURE_2D, 0);
+        GLuint texture = newTexture(GL_NEAREST, format, GL_UNSIGNED_BYTE, width, height, nullptr);
         unsigned framebuffer = 0;
         unsigned depthStencil = 0;
         if (gl().GetError() == GL_NO_ERROR &&
@@ -811,15 +807,7 @@ bool GLES2Renderer::findKeptOrientation() {
                                        static_cast<std::uint8_t>(i % 2 ? 255 : 0), 255};
         std::copy(texel, texel + 4, texels + i * 4);
     }
-    GLuint texture = 0;
-    gl().GenTextures(1, &texture);
-    gl().BindTexture(GL_TEXTURE_2D, texture);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl().TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    gl().BindTexture(GL_TEXTURE_2D, 0);
+    GLuint texture = newTexture(GL_NEAREST, GL_RGBA, GL_UNSIGNED_BYTE, 2, 8, texels);
     const std::vector<std::uint8_t> window = drawProbe(0, 0, texture);
     bool found = false;
     for (bool upsideDown : {true, false}) {
