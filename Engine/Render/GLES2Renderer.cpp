@@ -676,11 +676,15 @@ void GLES2Renderer::drawRecordedFrame() {
     if (_previousValid && _keptValid) {
         damage = findDamage(_previous, _keptCommands, _current, kept);
     }
+    bool changedMuch = false;
     if (damage.full) {
-        // The target is filled anew only with commands that were the same last frame, so that the next
-        // frame can build on it.
-        const Damage steady = kept == count ? change : findDamage(_previous, kept, _current, kept);
-        if (steady.full || !keepTarget(_framebufferPixels)) {
+        // The target is filled anew, so that the next frame can build on it, unless what it would keep
+        // changed much in this frame and the last one too: an animation over the whole frame is drawn
+        // straight to the window.
+        changedMuch = (kept == count ? change : findDamage(_previous, kept, _current, kept)).full;
+        const bool runOfChanges = changedMuch && _lastChangedMuch;
+        _lastChangedMuch = changedMuch;
+        if (runOfChanges || !keepTarget(_framebufferPixels)) {
             replay(_current, 0, nullptr, 0, count);
             _keptValid = false;
             std::swap(_previous, _current);
@@ -691,6 +695,7 @@ void GLES2Renderer::drawRecordedFrame() {
         }
         damage.boxes.assign(1, _current.framebuffer());
     }
+    _lastChangedMuch = changedMuch;
     std::size_t redrawn = 0;
     for (const PixelBox& box : damage.boxes) {
         replay(_current, _keptFramebuffer, &box, 0, kept);

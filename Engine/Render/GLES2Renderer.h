@@ -119,6 +119,7 @@ private:
     FrameRecord _current;
     FrameRecord _previous;
     bool _previousValid = false;
+    bool _lastChangedMuch = false; // the last frame changed much of what the target keeps
     DrawState _recordedBatchState;
     std::size_t _recordedBatchVertices = 0;
     unsigned _keptTexture = 0;

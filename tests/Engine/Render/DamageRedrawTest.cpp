@@ -194,7 +194,7 @@ Scene startingScene() {
 std::vector<Step> steps() {
     return {
         {"the first frame", [](Scene&) {}, Redraw::Whole},
-        {"nothing changes: the kept frame is filled", [](Scene&) {}, Redraw::Whole},
+        {"nothing changes after the first frame", [](Scene&) {}, Redraw::Nothing},
         {"nothing changes", [](Scene&) {}, Redraw::Nothing},
         {"a sprite moves by a fraction of a pixel", [](Scene& s) { s.items[1].rect.origin.x += 0.4f; },
          Redraw::Part},
@@ -239,7 +239,7 @@ std::vector<Step> steps() {
              s.items.erase(s.items.begin() + 1);
          },
          Redraw::Whole},
-        {"nothing changes after a whole frame", [](Scene&) {}, Redraw::Whole},
+        {"nothing changes after a whole frame", [](Scene&) {}, Redraw::Nothing},
         {"a node is clipped by the scissor",
          [](Scene& s) {
              s.items[1].clipped = true;
