@@ -212,6 +212,14 @@ bool FrameRecord::usesTexture(unsigned name) const {
     });
 }
 
+long long FrameRecord::coveredArea(std::size_t count, const PixelBox& box) const {
+    long long pixels = 0;
+    for (std::size_t i = 0; i < count && i < _commands.size(); ++i) {
+        pixels += _commands[i].box.intersection(box).area();
+    }
+    return pixels;
+}
+
 bool FrameRecord::startsWithFullClear() const {
     if (_commands.empty()) {
         return false;

@@ -64,6 +64,8 @@ public:
                  std::uint64_t textureGeneration, bool blankTexture, bool scissorEnabled,
                  const Rect& scissorBox);
     bool usesTexture(unsigned name) const;
+    // The pixels the first `count` commands draw within the box, counted once for each command.
+    long long coveredArea(std::size_t count, const PixelBox& box) const;
 
     const RenderTarget& window() const { return _window; }
     PixelBox framebuffer() const { return _framebuffer; }

@@ -5,6 +5,7 @@
 #include "Engine/Render/ShaderProgram.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -672,30 +673,41 @@ void GLES2Renderer::drawRecordedFrame() {
     if (change.full && change.firstLargeChange >= 1 && change.firstLargeChange < count) {
         kept = change.firstLargeChange;
     }
+    // Costs in pixels drawn: a software rasteriser's time goes with them.
+    const long long whole = _current.coveredArea(kept, _current.framebuffer());
+    const long long copy = _current.framebuffer().area();
+    auto cost = [this, kept](const Damage& d) {
+        long long pixels = 0;
+        for (const PixelBox& box : d.boxes) {
+            pixels += _current.coveredArea(kept, box);
+        }
+        return d.full ? LLONG_MAX : pixels;
+    };
+    // What the target keeps changed much when drawing the change and the copy costs more than drawing it
+    // whole. Twice so, and the frame is drawn straight to the window: an animation over the whole frame.
+    const Damage steady =
+        kept == count ? change : (_previousValid ? findDamage(_previous, kept, _current, kept) : Damage{});
+    const long long steadyCost = cost(steady);
+    const bool changedMuch = steadyCost == LLONG_MAX || steadyCost + copy > whole;
+    const bool runOfChanges = changedMuch && _lastChangedMuch;
+    _lastChangedMuch = changedMuch;
+    if (runOfChanges || !keepTarget(_framebufferPixels)) {
+        replay(_current, 0, nullptr, 0, count);
+        _keptValid = false;
+        std::swap(_previous, _current);
+        _previousValid = true;
+        bindTarget(getCurrentTarget());
+        applyScissorNow(_scissorEnabled, scissorPixels(_scissorBox));
+        return;
+    }
     Damage damage;
     if (_previousValid && _keptValid) {
         damage = findDamage(_previous, _keptCommands, _current, kept);
     }
-    bool changedMuch = false;
-    if (damage.full) {
-        // The target is filled anew, so that the next frame can build on it, unless what it would keep
-        // changed much in this frame and the last one too: an animation over the whole frame is drawn
-        // straight to the window.
-        changedMuch = (kept == count ? change : findDamage(_previous, kept, _current, kept)).full;
-        const bool runOfChanges = changedMuch && _lastChangedMuch;
-        _lastChangedMuch = changedMuch;
-        if (runOfChanges || !keepTarget(_framebufferPixels)) {
-            replay(_current, 0, nullptr, 0, count);
-            _keptValid = false;
-            std::swap(_previous, _current);
-            _previousValid = true;
-            bindTarget(getCurrentTarget());
-            applyScissorNow(_scissorEnabled, scissorPixels(_scissorBox));
-            return;
-        }
+    // Otherwise the target is filled anew, so that the next frame can build on it.
+    if (cost(damage) >= whole) {
         damage.boxes.assign(1, _current.framebuffer());
     }
-    _lastChangedMuch = changedMuch;
     std::size_t redrawn = 0;
     for (const PixelBox& box : damage.boxes) {
         replay(_current, _keptFramebuffer, &box, 0, kept);
