@@ -119,6 +119,8 @@ std::string texturedFragment(bool alphaOnly, bool alphaTest) {
 }
 
 constexpr GLenum BGRA_EXT = 0x80E1;
+// The side of the square that tells whether the kept target draws the window's pixels.
+constexpr int PROBE_PIXELS = 32;
 constexpr GLenum LOWER_LEFT_EXT = 0x8CA1;
 constexpr GLenum UPPER_LEFT_EXT = 0x8CA2;
 constexpr GLenum NEGATIVE_ONE_TO_ONE_EXT = 0x935E;
@@ -521,7 +523,7 @@ void GLES2Renderer::flushBatch() {
 
 void GLES2Renderer::doApplyStencil(const StencilState& state) {
     if (_recording && state.enabled) {
-        stopRecording(); // the kept target has no stencil buffer
+        stopRecording(); // stencil states are not recorded
     }
     if (!state.enabled) {
         gl().Disable(GL_STENCIL_TEST);
@@ -767,6 +769,9 @@ bool GLES2Renderer::keepTarget(const Size& pixels) {
     if (_keptFramebuffer != 0 && _keptSize == pixels) {
         return true;
     }
+    if (pixels.width < PROBE_PIXELS || pixels.height < PROBE_PIXELS) {
+        return false; // too small to be worth keeping, or to probe
+    }
     deleteKeptTarget();
     _keptValid = false;
     const GLsizei width = static_cast<GLsizei>(pixels.width);
@@ -803,16 +808,7 @@ bool GLES2Renderer::keepTarget(const Size& pixels) {
     return false;
 }
 
-namespace {
-
-constexpr int PROBE_PIXELS = 32;
-
-} // namespace
-
 bool GLES2Renderer::findKeptOrientation() {
-    if (_keptSize.width < PROBE_PIXELS || _keptSize.height < PROBE_PIXELS) {
-        return false;
-    }
     // Nearest texels whose edges fall on pixel centres, and triangle edges through them: where rasterisers
     // may round either way. A driver may store the window's rows top down and draw it upside down; the kept
     // target must then be drawn so too. Upside down is tried first: when the probe cannot tell, it is the
