@@ -7,7 +7,9 @@
 //
 // One iteration is one frame of 1/30 s, or one hand change. The counters give the process CPU time of an
 // iteration over all threads ("cpu_us") and its share of the 33.3 ms frame ("budget_percent"); the set-up
-// between two shows (a new crowded match, the table settling) is not counted. The cases:
+// between two shows (a new crowded match, the table settling) is not counted. With GLES2, "redrawn_percent"
+// is how much of the window the frames drew anew on average (the renderer draws only what changed). The
+// cases:
 // - StillTable: nothing moves.
 // - HandChange: the left-handed option switched, as the settings dialog does: the play view, bar and
 //   labels laid out again.
@@ -296,6 +298,26 @@ Rendering renderingOf(const benchmark::State& state) {
     return state.range(0) == 0 ? Rendering::Headless : Rendering::GLES2;
 }
 
+// The share of the window's pixels that the counted frames drew anew, on average ("redrawn_percent";
+// with GLES2 only, headless nothing is drawn).
+class RedrawnShare {
+public:
+    void add() {
+        _pixels += double(engine::Renderer::getInstance()->getRedrawnPixelCount());
+        ++_frames;
+    }
+    void report(benchmark::State& state) const {
+        if (renderingOf(state) == Rendering::GLES2 && _frames > 0) {
+            state.counters["redrawn_percent"] =
+                _pixels / _frames / double(WINDOW.width * WINDOW.height) * 100.0;
+        }
+    }
+
+private:
+    double _pixels = 0.0;
+    int _frames = 0;
+};
+
 // Starts the game and lays out the crowded table, or marks the case skipped.
 std::unique_ptr<PlayScreen> open(benchmark::State& state, bool suitOnTop = false, int stockCards = 0) {
     auto screen = std::make_unique<PlayScreen>(renderingOf(state));
@@ -315,6 +337,7 @@ std::unique_ptr<PlayScreen> open(benchmark::State& state, bool suitOnTop = false
 void runShows(benchmark::State& state, PlayScreen& screen, const std::function<bool()>& finished,
               const std::function<bool()>& reset, const std::function<void()>& start) {
     CountedCpu cpu;
+    RedrawnShare redrawn;
     int shows = 0;
     bool running = false;
     for (auto _ : state) {
@@ -336,8 +359,10 @@ void runShows(benchmark::State& state, PlayScreen& screen, const std::function<b
             }
             screen.frame();
         });
+        redrawn.add();
     }
     cpu.report(state);
+    redrawn.report(state);
     state.counters["shows"] = shows;
 }
 
@@ -347,10 +372,13 @@ void BM_StillTable(benchmark::State& state) {
         return;
     }
     CountedCpu cpu;
+    RedrawnShare redrawn;
     for (auto _ : state) {
         cpu.count([&] { screen->frame(); });
+        redrawn.add();
     }
     cpu.report(state);
+    redrawn.report(state);
     state.counters["draw_calls"] = engine::Renderer::getInstance()->getDrawCallCount();
 }
 

@@ -2,7 +2,9 @@
 // queue, batching and the GL calls, and with Mesa's software GL the rasterising, which runs on the driver's
 // own threads. Every frame is finished before the next starts, and the counters give the process CPU time
 // of a frame over all threads and its share of the 33.3 ms frame the game runs at. The headless case is the
-// same frame on the null renderer.
+// same frame on the null renderer. The GLES2 renderer draws again only what changed: the still table costs
+// the copy of its kept frame to the window, and the moving table, the whole table shifted by a point every
+// frame, what every pixel costs.
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/ContextGLView.h"
 #include "Engine/Render/GLContext.h"
@@ -43,15 +45,19 @@ engine::Scene* buildTable() {
     return scene;
 }
 
-void runFrames(benchmark::State& state) {
+void runFrames(benchmark::State& state, bool moving = false) {
     engine::Director* director = engine::Director::getInstance();
     engine::ContextGLView* view = engine::ContextGLView::create("bench", WINDOW);
     director->setOpenGLView(view);
-    director->runWithScene(buildTable());
+    engine::Scene* table = buildTable();
+    director->runWithScene(table);
     director->mainLoop(1.0f / 30.0f);
     engine::Renderer::getInstance()->finish();
     bench_support::ProcessCpuMeter meter;
     for (auto _ : state) {
+        if (moving) {
+            table->setPositionX(table->getPositionX() == 0.0f ? 1.0f : 0.0f);
+        }
         director->mainLoop(1.0f / 30.0f);
         engine::Renderer::getInstance()->finish();
     }
@@ -75,8 +81,18 @@ void BM_TableFrameGLES2(benchmark::State& state) {
     context.reset();
 }
 
+void BM_TableFrameGLES2Moving(benchmark::State& state) {
+    std::unique_ptr<engine::GLContext> context = bench_support::createGLContext(state, WINDOW);
+    if (!context) {
+        return;
+    }
+    runFrames(state, true);
+    context.reset();
+}
+
 BENCHMARK(BM_TableFrameHeadless)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFrameGLES2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameGLES2Moving)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,7 +26,7 @@ bool ContextGLView::isOpenGLReady() const {
 
 void ContextGLView::beginFrame() {
     Renderer* renderer = Renderer::getInstance();
-    renderer->beginFrame(getViewPortRect(), getDesignResolutionSize());
+    renderer->beginFrame(getViewPortRect(), getDesignResolutionSize(), getFrameSize());
     // A clear is not limited by the view-port, so the letterbox bars are cleared too.
     renderer->clear(CLEAR_ALL, _clearColor);
     GLView::setScissorEnabled(false);

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,10 @@ bool GLFunctions::load() {
     }
     ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
+    const char* extensions = reinterpret_cast<const char*>(GetString(GL_EXTENSIONS));
+    if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
+        ClipControl = reinterpret_cast<decltype(ClipControl)>(SDL_GL_GetProcAddress("glClipControlEXT"));
+    }
     loadedFunctions() = *this;
     return true;
 }

@@ -84,6 +84,9 @@ struct GLFunctions {
     ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)
 #undef ENGINE_GL_DECLARE
 
+    // GL_EXT_clip_control's, null where the context lacks it.
+    void(GL_APIENTRY* ClipControl)(GLenum origin, GLenum depth) = nullptr;
+
     // Loads every entry point from the current context; false (with a log line naming the first missing
     // one) when any is absent.
     bool load();

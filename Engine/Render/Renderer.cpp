@@ -113,10 +113,12 @@ void Renderer::deleteFramebuffer(unsigned framebuffer, unsigned depthStencilBuff
     }
 }
 
-void Renderer::beginFrame(const Rect& viewportInPixels, const Size& sizeInPoints) {
+void Renderer::beginFrame(const Rect& viewportInPixels, const Size& sizeInPoints,
+                          const Size& framebufferPixels) {
     flush();
     _targets.resize(1);
     _targets[0].target = RenderTarget{0, viewportInPixels, sizeInPoints};
+    doBeginFrame(_targets[0].target, framebufferPixels);
     _drawCalls = 0;
     _vertices = 0;
     _alphaThreshold = 1.0f;
@@ -129,6 +131,7 @@ void Renderer::beginFrame(const Rect& viewportInPixels, const Size& sizeInPoints
 
 void Renderer::endFrame() {
     flush();
+    doEndFrame();
 }
 
 void Renderer::pushTarget(const RenderTarget& target) {

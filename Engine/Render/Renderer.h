@@ -69,8 +69,10 @@ public:
                            unsigned& depthStencilBuffer);
     void deleteFramebuffer(unsigned framebuffer, unsigned depthStencilBuffer, unsigned contextGeneration);
 
-    // The window's frame: resets the target stack to the default framebuffer.
-    void beginFrame(const Rect& viewportInPixels, const Size& sizeInPoints);
+    // The window's frame: resets the target stack to the default framebuffer. Given the framebuffer's size
+    // in pixels, a renderer may keep the frame and draw only what changed since the last one.
+    void beginFrame(const Rect& viewportInPixels, const Size& sizeInPoints,
+                    const Size& framebufferPixels = {});
     void endFrame();
     // Nested targets (render textures). Pushing saves and switches off the scissor and stencil state of the
     // target below; popping restores them.
@@ -112,6 +114,9 @@ public:
     // Since the last beginFrame: batches sent and vertices drawn (the null renderer counts too).
     unsigned getDrawCallCount() const { return _drawCalls; }
     std::size_t getVertexCount() const { return _vertices; }
+    // Framebuffer pixels of the window's last frame that were drawn anew: all of them when the frame was
+    // drawn whole, fewer when only what changed was; 0 headless.
+    std::size_t getRedrawnPixelCount() const { return _redrawnPixels; }
 
 protected:
     Renderer();
@@ -119,6 +124,7 @@ protected:
         ++_drawCalls;
         _vertices += vertices;
     }
+    void setRedrawnPixelCount(std::size_t pixels) { _redrawnPixels = pixels; }
 
     virtual unsigned doCreateTexture(PixelFormat format, int width, int height, const void* pixels,
                                      bool linearFilter) = 0;
@@ -129,6 +135,12 @@ protected:
     virtual bool doCreateFramebuffer(unsigned textureName, int width, int height, unsigned& framebuffer,
                                      unsigned& depthStencilBuffer) = 0;
     virtual void doDeleteFramebuffer(unsigned framebuffer, unsigned depthStencilBuffer) = 0;
+    // The window's frame begins (before its target is bound) and ends (after the last flush).
+    virtual void doBeginFrame(const RenderTarget& window, const Size& framebufferPixels) {
+        (void)window;
+        (void)framebufferPixels;
+    }
+    virtual void doEndFrame() {}
     virtual void doBindTarget(const RenderTarget& target) = 0;
     virtual void doClear(unsigned clearFlags, const Color4F& color, float depth, int stencil) = 0;
     virtual void doDraw(const V2F_C4B_T2F* vertices, std::size_t count, const DrawState& state) = 0;
@@ -159,6 +171,7 @@ private:
     int _stencilDepth = 0;
     unsigned _drawCalls = 0;
     std::size_t _vertices = 0;
+    std::size_t _redrawnPixels = 0;
     unsigned _contextGeneration = 0;
     std::vector<V2F_C4B_T2F> _quadScratch;
 };
