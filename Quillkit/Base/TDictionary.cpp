@@ -11,6 +11,8 @@
 #include "Quillkit/Base/TString.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,7 +30,7 @@
 #undef HASH_INITIAL_NUM_BUCKETS_LOG2
 #define HASH_INITIAL_NUM_BUCKETS 8U
 #define HASH_INITIAL_NUM_BUCKETS_LOG2 3U
-// The bucket is chosen by the hash's high bits (the bucket count is a power of two).
+// The bucket is the hash modulo a prime (see bucketOf).
 #undef HASH_TO_BKT
 #define HASH_TO_BKT(hashv, num_bkts, bkt) ((bkt) = ::vexlo::bucketOf((hashv), (num_bkts)))
 
@@ -84,15 +86,58 @@ unsigned bytesHash(const unsigned char* bytes, unsigned length) {
     return static_cast<unsigned>(hash ^ (hash >> 32));
 }
 
-// Multiplication by an odd constant: a bijection of the four bytes, so two four-byte keys with the same
-// hash are the same key. Its high bits, which choose the bucket, depend on every key bit and spread runs
-// of keys evenly.
+// A four-byte key is its own hash, as the standard map hashes integers: runs of keys with any stride
+// then fall in distinct buckets (see bucketOf), and two four-byte keys with the same hash are the same key.
 unsigned wordHash(std::uint32_t word) {
-    return word * 0x9e3779b9U;
+    return word;
 }
 
+constexpr bool isPrime(std::uint32_t number) {
+    if (number < 2) {
+        return false;
+    }
+    for (std::uint32_t divisor = 2; divisor <= number / divisor; ++divisor) {
+        if (number % divisor == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Bucket counts are powers of two, as uthash doubles them; a bucket is the hash modulo the largest prime
+// not above that count, which leaves a few buckets of the top unused. Modulo a prime, a run of keys with
+// any stride the prime does not divide meets no collision until the run outgrows the buckets, and keys
+// that differ only in their high bits (multiples of a power of two) spread as well as any. The remainder
+// comes from two multiplications by a precomputed reciprocal (Lemire's "faster remainder") instead of a
+// division.
+struct BucketModulus {
+    std::uint32_t prime = 1;
+    std::uint64_t reciprocal = 0; // 2^64 / prime, rounded up; zero (2^64 wrapped) for one
+};
+
+constexpr BucketModulus bucketModulus(unsigned log2BucketCount) {
+    if (log2BucketCount == 0) {
+        return {};
+    }
+    auto prime = static_cast<std::uint32_t>(std::uint64_t{1} << log2BucketCount);
+    while (!isPrime(prime)) {
+        --prime;
+    }
+    return {prime, ~std::uint64_t{0} / prime + 1};
+}
+
+constexpr auto bucketModuli = [] {
+    std::array<BucketModulus, 32> moduli{};
+    for (unsigned log2 = 0; log2 < moduli.size(); ++log2) {
+        moduli[log2] = bucketModulus(log2);
+    }
+    return moduli;
+}();
+
 unsigned bucketOf(unsigned hash, unsigned bucketCount) {
-    return static_cast<unsigned>((std::uint64_t{hash} * bucketCount) >> 32);
+    const BucketModulus& modulus = bucketModuli[std::countr_zero(bucketCount)];
+    const std::uint64_t fraction = modulus.reciprocal * hash;
+    return static_cast<unsigned>((static_cast<unsigned __int128>(fraction) * modulus.prime) >> 64);
 }
 
 unsigned dictionaryHash(const void* key, unsigned length) {
@@ -110,11 +155,17 @@ unsigned hashOf(int key) {
     return wordHash(static_cast<std::uint32_t>(key));
 }
 
+// The integer key whose hash this is; an entry keeps no other copy of its key.
+int intKeyOf(unsigned hash) {
+    return static_cast<int>(hash);
+}
+
 // The table doubles its buckets when it holds more entries than buckets, so that a lookup meets little
 // more than its own entry.
 constexpr unsigned entriesPerBucketBeforeExpansion = 1;
 
 constexpr unsigned firstChunkCapacity = 4;
+constexpr std::size_t elementSlotAlignment = 64;
 constexpr unsigned largestChunkCapacity = 512;
 
 } // namespace
@@ -153,42 +204,51 @@ bool isTooDeep(int depth, Direction direction) {
 
 // DictElement
 
+namespace {
+
+// What an integer entry's key pointer names: an empty text, which getStrKey answers for such an entry.
+// uthash never reads an integer key through it (compareHashedKeys).
+constexpr char integerKeyText[sizeof(int)] = {};
+
+} // namespace
+
 DictElement::DictElement(const char* strKey, Ref* object)
-    : DictElement(strKey ? strKey : "", strKey ? keyLength(strKey) : 0, object) {
+    : DictElement(strKey ? strKey : "", strKey ? keyLength(strKey) : 0, object, nullptr) {
     ENGINE_ASSERT(strKey && *strKey, "Invalid key value.");
 }
 
-DictElement::DictElement(const char* strKey, unsigned length, Ref* object) : hh(), _object(object) {
-    char* text = _shortKey;
-    _keyForm = KeyFormShort;
-    if (length >= shortKeyCapacity) {
-        _longKey = new char[length + 1];
-        _keyForm = KeyFormLong;
-        text = _longKey;
-    }
+DictElement::DictElement(const char* strKey, unsigned length, Ref* object, char* keyStorage)
+    : hh(), _object(object) {
+    char* text = keyStorage ? keyStorage : new char[length + 1];
     std::memcpy(text, strKey, length);
     text[length] = '\0';
+    hh.key = text;
+    hh.keylen = length;
 }
 
-DictElement::DictElement(int intKey, Ref* object)
-    : hh(), _object(object), _intKey(intKey), _keyForm(KeyFormInteger) {}
+DictElement::DictElement(int intKey, Ref* object) : hh(), _object(object) {
+    hh.key = integerKeyText;
+    hh.keylen = sizeof intKey;
+    hh.hashv = hashOf(intKey);
+}
 
 DictElement::~DictElement() {
-    if (_keyForm == KeyFormLong) {
-        delete[] _longKey;
+    if (ownsKeyText()) {
+        delete[] static_cast<const char*>(hh.key);
     }
+}
+
+bool DictElement::hasIntKey() const {
+    return hh.key == integerKeyText;
+}
+
+// A text beside the entry starts right after it, in the same slot.
+bool DictElement::ownsKeyText() const {
+    return !hasIntKey() && hh.key != reinterpret_cast<const void*>(this + 1);
 }
 
 const char* DictElement::strKey() const {
-    switch (_keyForm) {
-    case KeyFormShort:
-        return _shortKey;
-    case KeyFormLong:
-        return _longKey;
-    case KeyFormInteger:
-        break;
-    }
-    return "";
+    return static_cast<const char*>(hh.key);
 }
 
 const char* DictElement::getStrKey() const {
@@ -197,22 +257,31 @@ const char* DictElement::getStrKey() const {
 }
 
 int DictElement::getIntKey() const {
-    ENGINE_ASSERT(_keyForm == KeyFormInteger, "Should not call this function for string dictionary");
-    return _keyForm == KeyFormInteger ? _intKey : 0;
+    ENGINE_ASSERT(hasIntKey(), "Should not call this function for string dictionary");
+    return hasIntKey() ? intKeyOf(hh.hashv) : 0;
 }
 
 // Element storage
 
-// A chunk's slots follow its header, which its alignment pads to an entry's alignment.
-struct alignas(DictElement) TDictionary::ElementChunk {
+// A chunk's slots follow its header, which its alignment pads to a cache line, so that each slot of an
+// integer-keyed dictionary (exactly an entry) is one line.
+struct alignas(elementSlotAlignment) TDictionary::ElementChunk {
     ElementChunk* next;
     unsigned capacity;
     unsigned used;
 };
 
+static_assert(sizeof(DictElement) == elementSlotAlignment, "an integer entry fills one cache line");
+
 struct TDictionary::FreeSlot {
     FreeSlot* next;
 };
+
+// A string entry's slot also holds a short key's text; a dictionary keeps one key kind for life.
+unsigned TDictionary::elementSlotSize() const {
+    return _keyKind == KeyKindInteger ? sizeof(DictElement)
+                                      : sizeof(DictElement) + DictElement::shortKeyCapacity;
+}
 
 void* TDictionary::takeElementSlot() {
     if (FreeSlot* slot = _freeSlots) {
@@ -220,15 +289,16 @@ void* TDictionary::takeElementSlot() {
         slot->~FreeSlot();
         return slot;
     }
+    const unsigned slotSize = elementSlotSize();
     if (!_chunks || _chunks->used == _chunks->capacity) {
         const unsigned capacity = _nextChunkCapacity ? _nextChunkCapacity : firstChunkCapacity;
         _nextChunkCapacity = std::min(capacity * 2, largestChunkCapacity);
-        void* memory = ::operator new(sizeof(ElementChunk) + capacity * sizeof(DictElement),
-                                      std::align_val_t(alignof(DictElement)));
+        void* memory = ::operator new(sizeof(ElementChunk) + capacity * slotSize,
+                                      std::align_val_t(elementSlotAlignment));
         _chunks = new (memory) ElementChunk{_chunks, capacity, 0};
     }
     char* slots = reinterpret_cast<char*>(_chunks) + sizeof(ElementChunk);
-    return slots + sizeof(DictElement) * _chunks->used++;
+    return slots + std::size_t{slotSize} * _chunks->used++;
 }
 
 void TDictionary::giveBackElementSlot(DictElement* element) {
@@ -240,7 +310,7 @@ void TDictionary::releaseElementStorage() {
     while (ElementChunk* chunk = _chunks) {
         _chunks = chunk->next;
         chunk->~ElementChunk();
-        ::operator delete(static_cast<void*>(chunk), std::align_val_t(alignof(DictElement)));
+        ::operator delete(static_cast<void*>(chunk), std::align_val_t(elementSlotAlignment));
     }
     _freeSlots = nullptr;
     _nextChunkCapacity = 0;
@@ -312,7 +382,7 @@ TArray* TDictionary::keysWhere(int capacity, const Test& test) const {
             continue;
         }
         if (_keyKind == KeyKindInteger) {
-            keys->addObject(engine::Integer::create(element->_intKey));
+            keys->addObject(engine::Integer::create(element->getIntKey()));
         } else {
             keys->addObject(TString::create(element->strKey()));
         }
@@ -408,14 +478,17 @@ void TDictionary::storeObject(Ref* object, unsigned hash, const Key&... key) {
 
 void TDictionary::appendElement(Ref* object, const char* key, unsigned length, unsigned hash) {
     object->retain();
-    auto* element = new (takeElementSlot()) DictElement(key, length, object);
+    void* slot = takeElementSlot();
+    char* keyStorage =
+        length < DictElement::shortKeyCapacity ? static_cast<char*>(slot) + sizeof(DictElement) : nullptr;
+    auto* element = new (slot) DictElement(key, length, object, keyStorage);
     linkElement(element, element->strKey(), length, hash);
 }
 
 void TDictionary::appendElement(Ref* object, int key, unsigned hash) {
     object->retain();
     auto* element = new (takeElementSlot()) DictElement(key, object);
-    linkElement(element, &element->_intKey, sizeof element->_intKey, hash);
+    linkElement(element, element->hh.key, sizeof key, hash);
 }
 
 void TDictionary::linkElement(DictElement* element, const void* key, unsigned length, unsigned hash) {
@@ -543,7 +616,7 @@ TDictionary* TDictionary::clone() const {
             continue;
         }
         if (_keyKind == KeyKindInteger) {
-            copy->setObject(value, element->_intKey);
+            copy->setObject(value, element->getIntKey());
         } else {
             copy->setObject(value, element->strKey());
         }
