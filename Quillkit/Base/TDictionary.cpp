@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -495,9 +496,44 @@ void TDictionary::linkElement(DictElement* element, const void* key, unsigned le
     HASH_ADD_KEYPTR_BYHASHVALUE(hh, _elements, key, length, hash, element);
     UT_hash_table* table = _elements->hh.tbl;
     if (table->num_items > table->num_buckets * entriesPerBucketBeforeExpansion && !table->noexpand) {
-        [[maybe_unused]] int outOfMemory = 0;
-        HASH_EXPAND_BUCKETS(hh, table, outOfMemory);
+        doubleBuckets(*table);
     }
+}
+
+// What uthash's own expansion does, but in insertion order: that walk reads the entries in the order
+// they were stored (mostly the order of their slots) rather than one bucket's chain after another, and
+// it knows the buckets to come, which it fetches ahead while it links the current entry. Chains keep no
+// order of their own, so the table is as uthash would leave it, save that order. Without the memory for
+// more buckets the table stays as it is, only fuller.
+void TDictionary::doubleBuckets(UT_hash_table& table) {
+    const unsigned bucketCount = table.num_buckets * 2;
+    auto* buckets = static_cast<UT_hash_bucket*>(std::calloc(bucketCount, sizeof(UT_hash_bucket)));
+    if (!buckets) {
+        return;
+    }
+    constexpr int bucketsFetchedAhead = 8;
+    const DictElement* ahead = _elements;
+    for (int step = 0; step < bucketsFetchedAhead && ahead; ++step) {
+        ahead = static_cast<const DictElement*>(ahead->hh.next);
+    }
+    for (DictElement* element = _elements; element; element = static_cast<DictElement*>(element->hh.next)) {
+        if (ahead) {
+            __builtin_prefetch(&buckets[bucketOf(ahead->hh.hashv, bucketCount)], 1);
+            ahead = static_cast<const DictElement*>(ahead->hh.next);
+        }
+        UT_hash_bucket& bucket = buckets[bucketOf(element->hh.hashv, bucketCount)];
+        element->hh.hh_prev = nullptr;
+        element->hh.hh_next = bucket.hh_head;
+        if (bucket.hh_head) {
+            bucket.hh_head->hh_prev = &element->hh;
+        }
+        bucket.hh_head = &element->hh;
+        ++bucket.count;
+    }
+    uthash_free(table.buckets, table.num_buckets * sizeof(UT_hash_bucket));
+    table.buckets = buckets;
+    table.num_buckets = bucketCount;
+    ++table.log2_num_buckets;
 }
 
 void TDictionary::setObject(Ref* object, const std::string& key) {

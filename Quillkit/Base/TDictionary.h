@@ -147,6 +147,7 @@ private:
     void appendElement(engine::Ref* object, const char* key, unsigned length, unsigned hash);
     void appendElement(engine::Ref* object, int key, unsigned hash);
     void linkElement(DictElement* element, const void* key, unsigned length, unsigned hash);
+    void doubleBuckets(UT_hash_table& table);
 
     // Entries live in chunks owned by the dictionary rather than in one allocation each; a removed
     // entry's slot is reused by the next insertion.
