@@ -322,12 +322,6 @@ void TDictionary::releaseElementStorage() {
 TDictionary::Iterator::Iterator(DictElement* element)
     : _element(element), _next(element ? static_cast<DictElement*>(element->hh.next) : nullptr) {}
 
-TDictionary::Iterator& TDictionary::Iterator::operator++() {
-    _element = _next;
-    _next = _element ? static_cast<DictElement*>(_element->hh.next) : nullptr;
-    return *this;
-}
-
 TDictionary::TDictionary() = default;
 
 TDictionary::~TDictionary() {

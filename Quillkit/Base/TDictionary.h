@@ -60,7 +60,12 @@ public:
     public:
         explicit Iterator(DictElement* element);
         DictElement* operator*() const { return _element; }
-        Iterator& operator++();
+        // Inline, as a walk is mostly its steps.
+        Iterator& operator++() {
+            _element = _next;
+            _next = _element ? static_cast<DictElement*>(_element->hh.next) : nullptr;
+            return *this;
+        }
         bool operator==(const Iterator& other) const { return _element == other._element; }
 
     private:
