@@ -165,6 +165,9 @@ int intKeyOf(unsigned hash) {
 // more than its own entry.
 constexpr unsigned entriesPerBucketBeforeExpansion = 1;
 
+// How many entries ahead a walk over a large table fetches the bucket it will need.
+constexpr unsigned bucketsFetchedAhead = 8;
+
 constexpr unsigned firstChunkCapacity = 4;
 constexpr std::size_t elementSlotAlignment = 64;
 constexpr unsigned largestChunkCapacity = 512;
@@ -505,9 +508,8 @@ void TDictionary::doubleBuckets(UT_hash_table& table) {
     if (!buckets) {
         return;
     }
-    constexpr int bucketsFetchedAhead = 8;
     const DictElement* ahead = _elements;
-    for (int step = 0; step < bucketsFetchedAhead && ahead; ++step) {
+    for (unsigned step = 0; step < bucketsFetchedAhead && ahead; ++step) {
         ahead = static_cast<const DictElement*>(ahead->hh.next);
     }
     for (DictElement* element = _elements; element; element = static_cast<DictElement*>(element->hh.next)) {
@@ -632,7 +634,18 @@ void TDictionary::removeObjectForElememt(DictElement* element) {
 
 void TDictionary::removeAllObjects() {
     // Always the first entry, so that a destructor that changes the table meanwhile cannot break the walk.
+    // Each removal unlinks its entry from its bucket, which a large table rarely has at hand: the bucket
+    // of an entry a few places on is fetched meanwhile, found afresh from the first entry every time
+    // since a destructor may have changed what follows it.
     while (_elements) {
+        const DictElement* ahead = _elements;
+        for (unsigned step = 0; step < bucketsFetchedAhead && ahead; ++step) {
+            ahead = static_cast<const DictElement*>(ahead->hh.next);
+        }
+        if (ahead) {
+            const UT_hash_table& table = *_elements->hh.tbl;
+            __builtin_prefetch(&table.buckets[bucketOf(ahead->hh.hashv, table.num_buckets)], 1);
+        }
         removeObjectForElememt(_elements);
     }
     releaseElementStorage();
