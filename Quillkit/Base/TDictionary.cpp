@@ -135,10 +135,13 @@ constexpr auto bucketModuli = [] {
     return moduli;
 }();
 
-unsigned bucketOf(unsigned hash, unsigned bucketCount) {
-    const BucketModulus& modulus = bucketModuli[std::countr_zero(bucketCount)];
+unsigned bucketOf(unsigned hash, const BucketModulus& modulus) {
     const std::uint64_t fraction = modulus.reciprocal * hash;
     return static_cast<unsigned>((static_cast<unsigned __int128>(fraction) * modulus.prime) >> 64);
+}
+
+unsigned bucketOf(unsigned hash, unsigned bucketCount) {
+    return bucketOf(hash, bucketModuli[std::countr_zero(bucketCount)]);
 }
 
 unsigned dictionaryHash(const void* key, unsigned length) {
@@ -402,10 +405,20 @@ inline DictElement* TDictionary::findElement(const char* key, unsigned length, u
     return element;
 }
 
-inline DictElement* TDictionary::findElement(int key, unsigned hash) const {
-    DictElement* element = nullptr;
-    HASH_FIND_BYHASHVALUE(hh, _elements, &key, sizeof key, hash, element);
-    return element;
+// uthash's own search of the bucket, less what cannot fail here: an integer entry's hash is its key and
+// every entry of the table is an integer entry, whose handle begins it.
+inline DictElement* TDictionary::findElement(int, unsigned hash) const {
+    if (!_elements) {
+        return nullptr;
+    }
+    const UT_hash_table& table = *_elements->hh.tbl;
+    const unsigned bucket = bucketOf(hash, bucketModuli[table.log2_num_buckets]);
+    for (UT_hash_handle* handle = table.buckets[bucket].hh_head; handle; handle = handle->hh_next) {
+        if (handle->hashv == hash) {
+            return reinterpret_cast<DictElement*>(handle);
+        }
+    }
+    return nullptr;
 }
 
 Ref* TDictionary::objectForKey(const std::string& key) const {
