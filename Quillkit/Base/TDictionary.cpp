@@ -510,21 +510,26 @@ void TDictionary::linkElement(DictElement* element, const void* key, unsigned le
     }
 }
 
+const DictElement* TDictionary::entryAhead(const DictElement* element) {
+    for (unsigned step = 0; step < bucketsFetchedAhead && element; ++step) {
+        element = static_cast<const DictElement*>(element->hh.next);
+    }
+    return element;
+}
+
 // What uthash's own expansion does, but in insertion order: that walk reads the entries in the order
 // they were stored (mostly the order of their slots) rather than one bucket's chain after another, and
 // it knows the buckets to come, which it fetches ahead while it links the current entry. Chains keep no
-// order of their own, so the table is as uthash would leave it, save that order. Without the memory for
-// more buckets the table stays as it is, only fuller.
+// order of their own, so the table is as uthash would leave it but for that order and for the chain
+// statistics of uthash's own expansion, which start afresh. Without the memory for more buckets the
+// table stays as it is, only fuller. (calloc, as uthash frees its buckets with free.)
 void TDictionary::doubleBuckets(UT_hash_table& table) {
     const unsigned bucketCount = table.num_buckets * 2;
     auto* buckets = static_cast<UT_hash_bucket*>(std::calloc(bucketCount, sizeof(UT_hash_bucket)));
     if (!buckets) {
         return;
     }
-    const DictElement* ahead = _elements;
-    for (unsigned step = 0; step < bucketsFetchedAhead && ahead; ++step) {
-        ahead = static_cast<const DictElement*>(ahead->hh.next);
-    }
+    const DictElement* ahead = entryAhead(_elements);
     for (DictElement* element = _elements; element; element = static_cast<DictElement*>(element->hh.next)) {
         if (ahead) {
             __builtin_prefetch(&buckets[bucketOf(ahead->hh.hashv, bucketCount)], 1);
@@ -651,11 +656,7 @@ void TDictionary::removeAllObjects() {
     // of an entry a few places on is fetched meanwhile, found afresh from the first entry every time
     // since a destructor may have changed what follows it.
     while (_elements) {
-        const DictElement* ahead = _elements;
-        for (unsigned step = 0; step < bucketsFetchedAhead && ahead; ++step) {
-            ahead = static_cast<const DictElement*>(ahead->hh.next);
-        }
-        if (ahead) {
+        if (const DictElement* ahead = entryAhead(_elements)) {
             const UT_hash_table& table = *_elements->hh.tbl;
             __builtin_prefetch(&table.buckets[bucketOf(ahead->hh.hashv, table.num_buckets)], 1);
         }

@@ -153,6 +153,9 @@ private:
     void appendElement(engine::Ref* object, int key, unsigned hash);
     void linkElement(DictElement* element, const void* key, unsigned length, unsigned hash);
     void doubleBuckets(UT_hash_table& table);
+    // The entry a few places on in insertion order, whose bucket a walk over the table fetches ahead;
+    // null near the end.
+    static const DictElement* entryAhead(const DictElement* element);
 
     // Entries live in chunks owned by the dictionary rather than in one allocation each; a removed
     // entry's slot is reused by the next insertion.
