@@ -135,10 +135,18 @@ constexpr auto bucketModuli = [] {
     return moduli;
 }();
 
-unsigned bucketOf(unsigned hash, const BucketModulus& modulus) {
+constexpr unsigned bucketOf(unsigned hash, const BucketModulus& modulus) {
     const std::uint64_t fraction = modulus.reciprocal * hash;
     return static_cast<unsigned>((static_cast<unsigned __int128>(fraction) * modulus.prime) >> 64);
 }
+
+// The primes and the reciprocal remainder, checked where a wrong one would lose entries silently.
+static_assert(bucketModuli[3].prime == 7 && bucketModuli[17].prime == 131071 &&
+              bucketModuli[20].prime == 1048573 && bucketModuli[31].prime == 2147483647U);
+static_assert(bucketOf(0, bucketModuli[3]) == 0 && bucketOf(13, bucketModuli[3]) == 6 &&
+              bucketOf(0xffffffffU, bucketModuli[20]) == 0xffffffffU % 1048573 &&
+              bucketOf(0xfffffffeU, bucketModuli[31]) == 0xfffffffeU % 2147483647U &&
+              bucketOf(123456789, bucketModuli[1]) == 1 && bucketOf(123456789, bucketModuli[0]) == 0);
 
 unsigned bucketOf(unsigned hash, unsigned bucketCount) {
     return bucketOf(hash, bucketModuli[std::countr_zero(bucketCount)]);
