@@ -32,6 +32,8 @@ struct Fixture {
     Fixture() {
         for (int index = 0; index < largestCount; ++index) {
             // Spread over the whole integer range; an odd factor keeps the keys distinct modulo 2^32.
+            // Both tables hash an integer as itself and take its bucket modulo a prime, so this run of
+            // keys collides in neither: the integer rows compare the tables' layouts, not their luck.
             auto key = static_cast<int>(static_cast<unsigned>(index) * 7919u);
             stringKeys.push_back("key-" + std::to_string(key));
             intKeys.push_back(key);

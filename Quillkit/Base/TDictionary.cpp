@@ -11,8 +11,11 @@
 #include "Quillkit/Base/TString.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -28,7 +31,7 @@
 #undef HASH_INITIAL_NUM_BUCKETS_LOG2
 #define HASH_INITIAL_NUM_BUCKETS 8U
 #define HASH_INITIAL_NUM_BUCKETS_LOG2 3U
-// The bucket is chosen by the hash's high bits (the bucket count is a power of two).
+// The bucket is the hash modulo a prime (see bucketOf).
 #undef HASH_TO_BKT
 #define HASH_TO_BKT(hashv, num_bkts, bkt) ((bkt) = ::vexlo::bucketOf((hashv), (num_bkts)))
 
@@ -84,15 +87,69 @@ unsigned bytesHash(const unsigned char* bytes, unsigned length) {
     return static_cast<unsigned>(hash ^ (hash >> 32));
 }
 
-// Multiplication by an odd constant: a bijection of the four bytes, so two four-byte keys with the same
-// hash are the same key. Its high bits, which choose the bucket, depend on every key bit and spread runs
-// of keys evenly.
+// A four-byte key is its own hash, as the standard map hashes integers: runs of keys with any stride
+// then fall in distinct buckets (see bucketOf), and two four-byte keys with the same hash are the same key.
 unsigned wordHash(std::uint32_t word) {
-    return word * 0x9e3779b9U;
+    return word;
 }
 
+constexpr bool isPrime(std::uint32_t number) {
+    if (number < 2) {
+        return false;
+    }
+    for (std::uint32_t divisor = 2; divisor <= number / divisor; ++divisor) {
+        if (number % divisor == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Bucket counts are powers of two, as uthash doubles them; a bucket is the hash modulo the largest prime
+// not above that count, which leaves a few buckets of the top unused. Modulo a prime, a run of keys with
+// any stride the prime does not divide meets no collision until the run outgrows the buckets, and keys
+// that differ only in their high bits (multiples of a power of two) spread as well as any. The remainder
+// comes from two multiplications by a precomputed reciprocal (Lemire's "faster remainder") instead of a
+// division.
+struct BucketModulus {
+    std::uint32_t prime = 1;
+    std::uint64_t reciprocal = 0; // 2^64 / prime, rounded up; zero (2^64 wrapped) for one
+};
+
+constexpr BucketModulus bucketModulus(unsigned log2BucketCount) {
+    if (log2BucketCount == 0) {
+        return {};
+    }
+    auto prime = static_cast<std::uint32_t>(std::uint64_t{1} << log2BucketCount);
+    while (!isPrime(prime)) {
+        --prime;
+    }
+    return {prime, ~std::uint64_t{0} / prime + 1};
+}
+
+constexpr auto bucketModuli = [] {
+    std::array<BucketModulus, 32> moduli{};
+    for (unsigned log2 = 0; log2 < moduli.size(); ++log2) {
+        moduli[log2] = bucketModulus(log2);
+    }
+    return moduli;
+}();
+
+constexpr unsigned bucketOf(unsigned hash, const BucketModulus& modulus) {
+    const std::uint64_t fraction = modulus.reciprocal * hash;
+    return static_cast<unsigned>((static_cast<unsigned __int128>(fraction) * modulus.prime) >> 64);
+}
+
+// The primes and the reciprocal remainder, checked where a wrong one would lose entries silently.
+static_assert(bucketModuli[3].prime == 7 && bucketModuli[17].prime == 131071 &&
+              bucketModuli[20].prime == 1048573 && bucketModuli[31].prime == 2147483647U);
+static_assert(bucketOf(0, bucketModuli[3]) == 0 && bucketOf(13, bucketModuli[3]) == 6 &&
+              bucketOf(0xffffffffU, bucketModuli[20]) == 0xffffffffU % 1048573 &&
+              bucketOf(0xfffffffeU, bucketModuli[31]) == 0xfffffffeU % 2147483647U &&
+              bucketOf(123456789, bucketModuli[1]) == 1 && bucketOf(123456789, bucketModuli[0]) == 0);
+
 unsigned bucketOf(unsigned hash, unsigned bucketCount) {
-    return static_cast<unsigned>((std::uint64_t{hash} * bucketCount) >> 32);
+    return bucketOf(hash, bucketModuli[std::countr_zero(bucketCount)]);
 }
 
 unsigned dictionaryHash(const void* key, unsigned length) {
@@ -110,11 +167,20 @@ unsigned hashOf(int key) {
     return wordHash(static_cast<std::uint32_t>(key));
 }
 
+// The integer key whose hash this is; an entry keeps no other copy of its key.
+int intKeyOf(unsigned hash) {
+    return static_cast<int>(hash);
+}
+
 // The table doubles its buckets when it holds more entries than buckets, so that a lookup meets little
 // more than its own entry.
 constexpr unsigned entriesPerBucketBeforeExpansion = 1;
 
+// How many entries ahead a walk over a large table fetches the bucket it will need.
+constexpr unsigned bucketsFetchedAhead = 8;
+
 constexpr unsigned firstChunkCapacity = 4;
+constexpr std::size_t elementSlotAlignment = 64;
 constexpr unsigned largestChunkCapacity = 512;
 
 } // namespace
@@ -153,42 +219,51 @@ bool isTooDeep(int depth, Direction direction) {
 
 // DictElement
 
+namespace {
+
+// What an integer entry's key pointer names: an empty text, which getStrKey answers for such an entry.
+// uthash never reads an integer key through it (compareHashedKeys).
+constexpr char integerKeyText[sizeof(int)] = {};
+
+} // namespace
+
 DictElement::DictElement(const char* strKey, Ref* object)
-    : DictElement(strKey ? strKey : "", strKey ? keyLength(strKey) : 0, object) {
+    : DictElement(strKey ? strKey : "", strKey ? keyLength(strKey) : 0, object, nullptr) {
     ENGINE_ASSERT(strKey && *strKey, "Invalid key value.");
 }
 
-DictElement::DictElement(const char* strKey, unsigned length, Ref* object) : hh(), _object(object) {
-    char* text = _shortKey;
-    _keyForm = KeyFormShort;
-    if (length >= shortKeyCapacity) {
-        _longKey = new char[length + 1];
-        _keyForm = KeyFormLong;
-        text = _longKey;
-    }
+DictElement::DictElement(const char* strKey, unsigned length, Ref* object, char* keyStorage)
+    : hh(), _object(object) {
+    char* text = keyStorage ? keyStorage : new char[length + 1];
     std::memcpy(text, strKey, length);
     text[length] = '\0';
+    hh.key = text;
+    hh.keylen = length;
 }
 
-DictElement::DictElement(int intKey, Ref* object)
-    : hh(), _object(object), _intKey(intKey), _keyForm(KeyFormInteger) {}
+DictElement::DictElement(int intKey, Ref* object) : hh(), _object(object) {
+    hh.key = integerKeyText;
+    hh.keylen = sizeof intKey;
+    hh.hashv = hashOf(intKey);
+}
 
 DictElement::~DictElement() {
-    if (_keyForm == KeyFormLong) {
-        delete[] _longKey;
+    if (ownsKeyText()) {
+        delete[] static_cast<const char*>(hh.key);
     }
+}
+
+bool DictElement::hasIntKey() const {
+    return hh.key == integerKeyText;
+}
+
+// A text beside the entry starts right after it, in the same slot.
+bool DictElement::ownsKeyText() const {
+    return !hasIntKey() && hh.key != reinterpret_cast<const void*>(this + 1);
 }
 
 const char* DictElement::strKey() const {
-    switch (_keyForm) {
-    case KeyFormShort:
-        return _shortKey;
-    case KeyFormLong:
-        return _longKey;
-    case KeyFormInteger:
-        break;
-    }
-    return "";
+    return static_cast<const char*>(hh.key);
 }
 
 const char* DictElement::getStrKey() const {
@@ -197,22 +272,31 @@ const char* DictElement::getStrKey() const {
 }
 
 int DictElement::getIntKey() const {
-    ENGINE_ASSERT(_keyForm == KeyFormInteger, "Should not call this function for string dictionary");
-    return _keyForm == KeyFormInteger ? _intKey : 0;
+    ENGINE_ASSERT(hasIntKey(), "Should not call this function for string dictionary");
+    return hasIntKey() ? intKeyOf(hh.hashv) : 0;
 }
 
 // Element storage
 
-// A chunk's slots follow its header, which its alignment pads to an entry's alignment.
-struct alignas(DictElement) TDictionary::ElementChunk {
+// A chunk's slots follow its header, which its alignment pads to a cache line, so that each slot of an
+// integer-keyed dictionary (exactly an entry) is one line.
+struct alignas(elementSlotAlignment) TDictionary::ElementChunk {
     ElementChunk* next;
     unsigned capacity;
     unsigned used;
 };
 
+static_assert(sizeof(DictElement) == elementSlotAlignment, "an integer entry fills one cache line");
+
 struct TDictionary::FreeSlot {
     FreeSlot* next;
 };
+
+// A string entry's slot also holds a short key's text; a dictionary keeps one key kind for life.
+unsigned TDictionary::elementSlotSize() const {
+    return _keyKind == KeyKindInteger ? sizeof(DictElement)
+                                      : sizeof(DictElement) + DictElement::shortKeyCapacity;
+}
 
 void* TDictionary::takeElementSlot() {
     if (FreeSlot* slot = _freeSlots) {
@@ -220,15 +304,16 @@ void* TDictionary::takeElementSlot() {
         slot->~FreeSlot();
         return slot;
     }
+    const unsigned slotSize = elementSlotSize();
     if (!_chunks || _chunks->used == _chunks->capacity) {
         const unsigned capacity = _nextChunkCapacity ? _nextChunkCapacity : firstChunkCapacity;
         _nextChunkCapacity = std::min(capacity * 2, largestChunkCapacity);
-        void* memory = ::operator new(sizeof(ElementChunk) + capacity * sizeof(DictElement),
-                                      std::align_val_t(alignof(DictElement)));
+        void* memory = ::operator new(sizeof(ElementChunk) + capacity * slotSize,
+                                      std::align_val_t(elementSlotAlignment));
         _chunks = new (memory) ElementChunk{_chunks, capacity, 0};
     }
     char* slots = reinterpret_cast<char*>(_chunks) + sizeof(ElementChunk);
-    return slots + sizeof(DictElement) * _chunks->used++;
+    return slots + std::size_t{slotSize} * _chunks->used++;
 }
 
 void TDictionary::giveBackElementSlot(DictElement* element) {
@@ -240,7 +325,7 @@ void TDictionary::releaseElementStorage() {
     while (ElementChunk* chunk = _chunks) {
         _chunks = chunk->next;
         chunk->~ElementChunk();
-        ::operator delete(static_cast<void*>(chunk), std::align_val_t(alignof(DictElement)));
+        ::operator delete(static_cast<void*>(chunk), std::align_val_t(elementSlotAlignment));
     }
     _freeSlots = nullptr;
     _nextChunkCapacity = 0;
@@ -250,12 +335,6 @@ void TDictionary::releaseElementStorage() {
 
 TDictionary::Iterator::Iterator(DictElement* element)
     : _element(element), _next(element ? static_cast<DictElement*>(element->hh.next) : nullptr) {}
-
-TDictionary::Iterator& TDictionary::Iterator::operator++() {
-    _element = _next;
-    _next = _element ? static_cast<DictElement*>(_element->hh.next) : nullptr;
-    return *this;
-}
 
 TDictionary::TDictionary() = default;
 
@@ -312,7 +391,7 @@ TArray* TDictionary::keysWhere(int capacity, const Test& test) const {
             continue;
         }
         if (_keyKind == KeyKindInteger) {
-            keys->addObject(engine::Integer::create(element->_intKey));
+            keys->addObject(engine::Integer::create(element->getIntKey()));
         } else {
             keys->addObject(TString::create(element->strKey()));
         }
@@ -334,10 +413,20 @@ inline DictElement* TDictionary::findElement(const char* key, unsigned length, u
     return element;
 }
 
-inline DictElement* TDictionary::findElement(int key, unsigned hash) const {
-    DictElement* element = nullptr;
-    HASH_FIND_BYHASHVALUE(hh, _elements, &key, sizeof key, hash, element);
-    return element;
+// uthash's own search of the bucket, less what cannot fail here: an integer entry's hash is its key and
+// every entry of the table is an integer entry, whose handle begins it.
+inline DictElement* TDictionary::findElement(int, unsigned hash) const {
+    if (!_elements) {
+        return nullptr;
+    }
+    const UT_hash_table& table = *_elements->hh.tbl;
+    const unsigned bucket = bucketOf(hash, bucketModuli[table.log2_num_buckets]);
+    for (UT_hash_handle* handle = table.buckets[bucket].hh_head; handle; handle = handle->hh_next) {
+        if (handle->hashv == hash) {
+            return reinterpret_cast<DictElement*>(handle);
+        }
+    }
+    return nullptr;
 }
 
 Ref* TDictionary::objectForKey(const std::string& key) const {
@@ -408,23 +497,65 @@ void TDictionary::storeObject(Ref* object, unsigned hash, const Key&... key) {
 
 void TDictionary::appendElement(Ref* object, const char* key, unsigned length, unsigned hash) {
     object->retain();
-    auto* element = new (takeElementSlot()) DictElement(key, length, object);
+    void* slot = takeElementSlot();
+    char* keyStorage =
+        length < DictElement::shortKeyCapacity ? static_cast<char*>(slot) + sizeof(DictElement) : nullptr;
+    auto* element = new (slot) DictElement(key, length, object, keyStorage);
     linkElement(element, element->strKey(), length, hash);
 }
 
 void TDictionary::appendElement(Ref* object, int key, unsigned hash) {
     object->retain();
     auto* element = new (takeElementSlot()) DictElement(key, object);
-    linkElement(element, &element->_intKey, sizeof element->_intKey, hash);
+    linkElement(element, element->hh.key, sizeof key, hash);
 }
 
 void TDictionary::linkElement(DictElement* element, const void* key, unsigned length, unsigned hash) {
     HASH_ADD_KEYPTR_BYHASHVALUE(hh, _elements, key, length, hash, element);
     UT_hash_table* table = _elements->hh.tbl;
     if (table->num_items > table->num_buckets * entriesPerBucketBeforeExpansion && !table->noexpand) {
-        [[maybe_unused]] int outOfMemory = 0;
-        HASH_EXPAND_BUCKETS(hh, table, outOfMemory);
+        doubleBuckets(*table);
     }
+}
+
+const DictElement* TDictionary::entryAhead(const DictElement* element) {
+    for (unsigned step = 0; step < bucketsFetchedAhead && element; ++step) {
+        element = static_cast<const DictElement*>(element->hh.next);
+    }
+    return element;
+}
+
+// What uthash's own expansion does, but in insertion order: that walk reads the entries in the order
+// they were stored (mostly the order of their slots) rather than one bucket's chain after another, and
+// it knows the buckets to come, which it fetches ahead while it links the current entry. Chains keep no
+// order of their own, so the table is as uthash would leave it but for that order and for the chain
+// statistics of uthash's own expansion, which start afresh. Without the memory for more buckets the
+// table stays as it is, only fuller. (calloc, as uthash frees its buckets with free.)
+void TDictionary::doubleBuckets(UT_hash_table& table) {
+    const unsigned bucketCount = table.num_buckets * 2;
+    auto* buckets = static_cast<UT_hash_bucket*>(std::calloc(bucketCount, sizeof(UT_hash_bucket)));
+    if (!buckets) {
+        return;
+    }
+    const DictElement* ahead = entryAhead(_elements);
+    for (DictElement* element = _elements; element; element = static_cast<DictElement*>(element->hh.next)) {
+        if (ahead) {
+            __builtin_prefetch(&buckets[bucketOf(ahead->hh.hashv, bucketCount)], 1);
+            ahead = static_cast<const DictElement*>(ahead->hh.next);
+        }
+        UT_hash_bucket& bucket = buckets[bucketOf(element->hh.hashv, bucketCount)];
+        element->hh.hh_prev = nullptr;
+        element->hh.hh_next = bucket.hh_head;
+        if (bucket.hh_head) {
+            bucket.hh_head->hh_prev = &element->hh;
+        }
+        bucket.hh_head = &element->hh;
+        ++bucket.count;
+    }
+    uthash_free(table.buckets, table.num_buckets * sizeof(UT_hash_bucket));
+    table.buckets = buckets;
+    table.num_buckets = bucketCount;
+    ++table.log2_num_buckets;
 }
 
 void TDictionary::setObject(Ref* object, const std::string& key) {
@@ -529,7 +660,14 @@ void TDictionary::removeObjectForElememt(DictElement* element) {
 
 void TDictionary::removeAllObjects() {
     // Always the first entry, so that a destructor that changes the table meanwhile cannot break the walk.
+    // Each removal unlinks its entry from its bucket, which a large table rarely has at hand: the bucket
+    // of an entry a few places on is fetched meanwhile, found afresh from the first entry every time
+    // since a destructor may have changed what follows it.
     while (_elements) {
+        if (const DictElement* ahead = entryAhead(_elements)) {
+            const UT_hash_table& table = *_elements->hh.tbl;
+            __builtin_prefetch(&table.buckets[bucketOf(ahead->hh.hashv, table.num_buckets)], 1);
+        }
         removeObjectForElememt(_elements);
     }
     releaseElementStorage();
@@ -543,7 +681,7 @@ TDictionary* TDictionary::clone() const {
             continue;
         }
         if (_keyKind == KeyKindInteger) {
-            copy->setObject(value, element->_intKey);
+            copy->setObject(value, element->getIntKey());
         } else {
             copy->setObject(value, element->strKey());
         }

@@ -34,22 +34,20 @@ public:
 private:
     friend class TDictionary;
 
-    enum KeyForm : unsigned char { KeyFormInteger, KeyFormShort, KeyFormLong };
-    // Keys up to this many bytes (with their NUL) are kept in the entry itself.
+    // Keys shorter than this many bytes (with their NUL) are kept beside the entry, in its slot.
     static constexpr unsigned shortKeyCapacity = 16;
 
-    DictElement(const char* strKey, unsigned length, engine::Ref* object);
+    // The text is copied to the key storage given (which must hold it) or, without one, to the heap.
+    DictElement(const char* strKey, unsigned length, engine::Ref* object, char* keyStorage);
     const char* strKey() const;
+    bool hasIntKey() const;
+    bool ownsKeyText() const;
 
-    // A lookup reads the handle and the value, which lead the entry; an integer key is never read by it.
+    // The handle and the value fill one cache line, all that a lookup reads. An integer key is held by the
+    // handle itself, as its hash (which is the key); the handle's key pointer then names an empty text.
+    // A string key's text follows the entry in its slot, or is on the heap when longer.
     UT_hash_handle hh;
     engine::Ref* _object; // retained by the dictionary, not by the entry
-    union {
-        int _intKey;
-        char _shortKey[shortKeyCapacity];
-        char* _longKey; // owned
-    };
-    KeyForm _keyForm;
 };
 
 // Maps string keys or integer keys (never both: the first insertion decides) to reference-counted
@@ -62,7 +60,12 @@ public:
     public:
         explicit Iterator(DictElement* element);
         DictElement* operator*() const { return _element; }
-        Iterator& operator++();
+        // Inline, as a walk is mostly its steps.
+        Iterator& operator++() {
+            _element = _next;
+            _next = _element ? static_cast<DictElement*>(_element->hh.next) : nullptr;
+            return *this;
+        }
         bool operator==(const Iterator& other) const { return _element == other._element; }
 
     private:
@@ -149,11 +152,16 @@ private:
     void appendElement(engine::Ref* object, const char* key, unsigned length, unsigned hash);
     void appendElement(engine::Ref* object, int key, unsigned hash);
     void linkElement(DictElement* element, const void* key, unsigned length, unsigned hash);
+    void doubleBuckets(UT_hash_table& table);
+    // The entry a few places on in insertion order, whose bucket a walk over the table fetches ahead;
+    // null near the end.
+    static const DictElement* entryAhead(const DictElement* element);
 
     // Entries live in chunks owned by the dictionary rather than in one allocation each; a removed
     // entry's slot is reused by the next insertion.
     struct ElementChunk;
     struct FreeSlot;
+    unsigned elementSlotSize() const;
     void* takeElementSlot();
     void giveBackElementSlot(DictElement* element);
     void releaseElementStorage();

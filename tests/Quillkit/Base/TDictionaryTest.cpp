@@ -339,6 +339,87 @@ TEST_F(TDictionaryTest, KeysOfEveryShapeAreFoundThroughGrowthRemovalAndReuse) {
     }
 }
 
+// A value whose destructor acts on the dictionary that held it.
+struct Reaching : Ref {
+    explicit Reaching(std::function<void()> onDestruction) : onDestruction(std::move(onDestruction)) {}
+    ~Reaching() override { onDestruction(); }
+    std::function<void()> onDestruction;
+};
+
+TEST_F(TDictionaryTest, ClearingSurvivesDestructorsThatChangeTheDictionary) {
+    // Enough entries that the clearing reads well ahead of the entry it removes.
+    constexpr int entryCount = 40;
+    struct Case {
+        const char* name;
+        // What the destructor of the value under `key` does; `seen` collects the keys it finds.
+        std::function<void(TDictionary*, int key, std::vector<int>& seen)> act;
+        // The keys found meanwhile: the entries not yet removed, and only those.
+        std::vector<int> seenWhenKeyFiveGoes;
+    };
+    const Case cases[] = {
+        {"removes entries further on",
+         [](TDictionary* dictionary, int key, std::vector<int>&) {
+             if (key % 5 == 0) {
+                 dictionary->removeObjectForKey(key + 1);
+                 dictionary->removeObjectForKey(key + 9);
+             }
+         },
+         {}},
+        {"stores new entries, reusing freed slots",
+         [](TDictionary* dictionary, int key, std::vector<int>&) {
+             if (key < entryCount) {
+                 auto* added = new Plain();
+                 dictionary->setObject(added, entryCount + key);
+                 added->release();
+             }
+         },
+         {}},
+        {"looks up the entries left",
+         [](TDictionary* dictionary, int key, std::vector<int>& seen) {
+             if (key == 5) {
+                 for (int other = 0; other < entryCount; ++other) {
+                     if (dictionary->objectForKey(other)) {
+                         seen.push_back(other);
+                     }
+                 }
+             }
+         },
+         {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+          23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}},
+        {"clears the dictionary itself",
+         [](TDictionary* dictionary, int key, std::vector<int>&) {
+             if (key == 12) {
+                 dictionary->removeAllObjects();
+             }
+         },
+         {}},
+    };
+    for (const Case& testCase : cases) {
+        auto* dictionary = new TDictionary();
+        std::vector<int> destroyed;
+        std::vector<int> seen;
+        for (int key = 0; key < entryCount; ++key) {
+            auto* value = new Reaching([&, key] {
+                destroyed.push_back(key);
+                testCase.act(dictionary, key, seen);
+            });
+            dictionary->setObject(value, key);
+            value->release();
+        }
+        dictionary->removeAllObjects();
+        EXPECT_EQ(dictionary->count(), 0) << testCase.name;
+        EXPECT_EQ(dictionary->allKeys(), nullptr) << testCase.name;
+        EXPECT_EQ(destroyed.size(), static_cast<std::size_t>(entryCount)) << testCase.name;
+        EXPECT_EQ(seen, testCase.seenWhenKeyFiveGoes) << testCase.name;
+        // The dictionary is whole afterwards.
+        auto* later = new Plain();
+        dictionary->setObject(later, 3);
+        EXPECT_EQ(dictionary->objectForKey(3), later) << testCase.name;
+        later->release();
+        dictionary->release();
+    }
+}
+
 TEST_F(TDictionaryTest, SetObjectUnSafeAppendsWithoutLooking) {
     TDictionary* dictionary = TDictionary::create();
     dictionary->setObjectUnSafe(TString::create("x"), 1);
