@@ -2,8 +2,9 @@
 // --frames 90 --timing`, offscreen (90 fixed steps cover the first deal), on an empty data folder and on
 // one that holds a quick-saved match. Each repetition is one run of the program; the counters are what its
 // --timing line says: the milliseconds from the start of main to the first frame (the loading screen)
-// and to the first frame of the dealt table, and the peak resident set. The medians over the repetitions
-// are the figures; the goals are a first frame within 300 ms and at most 100 MB.
+// and to the first frame of the dealt table, and the peak resident set up to the first frame and over the
+// whole run. The medians over the repetitions are the figures; the goals are a first frame within 300 ms
+// and at most 100 MB.
 //
 // The last cases play 20 matches one after another in this process through LiveGame, on the offscreen GL
 // context and headless: each deals, plays up to 40 moves of the first hint (a deal of ten when there is
@@ -46,6 +47,7 @@ struct Figures {
     double firstFrameMs = 0;
     double tableFrameMs = 0;
     long peakKilobytes = 0;
+    long firstFramePeakKilobytes = 0;
 };
 
 class Workspace {
@@ -89,10 +91,13 @@ private:
 
 bool readTiming(const std::string& log, Figures& figures) {
     const std::size_t at = log.find("Timing: first frame ");
-    return at != std::string::npos &&
+    const std::size_t firstFramePeak = log.find("peak resident set at the first frame ", at);
+    return at != std::string::npos && firstFramePeak != std::string::npos &&
            std::sscanf(log.c_str() + at,
                        "Timing: first frame %lf ms, first play-scene frame %lf ms, peak resident set %ld kB",
-                       &figures.firstFrameMs, &figures.tableFrameMs, &figures.peakKilobytes) == 3;
+                       &figures.firstFrameMs, &figures.tableFrameMs, &figures.peakKilobytes) == 3 &&
+           std::sscanf(log.c_str() + firstFramePeak, "peak resident set at the first frame %ld kB",
+                       &figures.firstFramePeakKilobytes) == 1;
 }
 
 void runStartup(benchmark::State& state, bool quickSaved) {
@@ -124,6 +129,7 @@ void runStartup(benchmark::State& state, bool quickSaved) {
     state.counters["first_frame_ms"] = figures.firstFrameMs;
     state.counters["table_frame_ms"] = figures.tableFrameMs;
     state.counters["peak_MB"] = double(figures.peakKilobytes) / 1024.0;
+    state.counters["first_frame_peak_MB"] = double(figures.firstFramePeakKilobytes) / 1024.0;
 }
 
 void BM_StartupEmptyFolder(benchmark::State& state) {
