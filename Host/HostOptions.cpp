@@ -52,7 +52,8 @@ const char* HostOptions::usage() {
            "  --events FILE      feed the timed touches and keys of FILE\n"
            "  --seed N           draw every shuffle and random pick from the seed N (0 to 4294967295)\n"
            "  --timing           at exit, log the milliseconds to the first frame and to the first frame\n"
-           "                     of the play scene, and the peak resident memory\n";
+           "                     of the play scene, and the peak resident memory (also up to the first\n"
+           "                     frame)\n";
 }
 
 bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options, std::string& error) {

@@ -12,6 +12,7 @@ double StartupTiming::msSinceStart(Clock::time_point now) const {
 void StartupTiming::frameDrawn(unsigned scenesRun, Clock::time_point now) {
     if (!_firstFrameMs) {
         _firstFrameMs = msSinceStart(now);
+        _firstFramePeakKilobytes = peakResidentKilobytes();
     }
     if (!_firstPlaySceneFrameMs && scenesRun >= 2) {
         _firstPlaySceneFrameMs = msSinceStart(now);
@@ -32,9 +33,11 @@ std::string StartupTiming::report() const {
         std::snprintf(text, sizeof text, "%.1f ms", *ms);
         return std::string(text);
     };
+    const std::string firstFramePeak =
+        _firstFramePeakKilobytes ? std::to_string(*_firstFramePeakKilobytes) + " kB" : std::string("none");
     return "Timing: first frame " + figure(_firstFrameMs) + ", first play-scene frame " +
            figure(_firstPlaySceneFrameMs) + ", peak resident set " + std::to_string(peakResidentKilobytes()) +
-           " kB";
+           " kB, peak resident set at the first frame " + firstFramePeak;
 }
 
 } // namespace host

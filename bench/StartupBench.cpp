@@ -2,13 +2,17 @@
 // --frames 90 --timing`, offscreen (90 fixed steps cover the first deal), on an empty data folder and on
 // one that holds a quick-saved match. Each repetition is one run of the program; the counters are what its
 // --timing line says: the milliseconds from the start of main to the first frame (the loading screen)
-// and to the first frame of the dealt table, and the peak resident set. The medians over the repetitions
-// are the figures; the goals are a first frame within 300 ms and at most 100 MB.
+// and to the first frame of the dealt table, and the peak resident set up to the first frame and over the
+// whole run. The medians over the repetitions are the figures; the goals are a first frame within 300 ms
+// and at most 100 MB.
 //
 // The last cases play 20 matches one after another in this process through LiveGame, on the offscreen GL
 // context and headless: each deals, plays up to 40 moves of the first hint (a deal of ten when there is
 // none), goes to the background (the quick-save) and comes back, and is taken down. It reports the resident
 // set after the 2nd and after the 20th match and the growth between them (goal: at most 5 MB).
+// TRESKO_BENCH_MATCHES=N plays N matches instead; TRESKO_BENCH_MATCH_LOG=1 prints after each match the
+// resident set in its parts (anonymous memory, pages of mapped files) and the heap in use, which tells a
+// leak (growing without end) from a cache that fills up and stops.
 #include "Classes/CommonScene/RootLayer.h"
 #include "Classes/GameLayer/GamePlayView.h"
 #include "Classes/GameLayer/HintInfo.h"
@@ -22,10 +26,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +47,7 @@ struct Figures {
     double firstFrameMs = 0;
     double tableFrameMs = 0;
     long peakKilobytes = 0;
+    long firstFramePeakKilobytes = 0;
 };
 
 class Workspace {
@@ -84,10 +91,13 @@ private:
 
 bool readTiming(const std::string& log, Figures& figures) {
     const std::size_t at = log.find("Timing: first frame ");
-    return at != std::string::npos &&
+    const std::size_t firstFramePeak = log.find("peak resident set at the first frame ", at);
+    return at != std::string::npos && firstFramePeak != std::string::npos &&
            std::sscanf(log.c_str() + at,
                        "Timing: first frame %lf ms, first play-scene frame %lf ms, peak resident set %ld kB",
-                       &figures.firstFrameMs, &figures.tableFrameMs, &figures.peakKilobytes) == 3;
+                       &figures.firstFrameMs, &figures.tableFrameMs, &figures.peakKilobytes) == 3 &&
+           std::sscanf(log.c_str() + firstFramePeak, "peak resident set at the first frame %ld kB",
+                       &figures.firstFramePeakKilobytes) == 1;
 }
 
 void runStartup(benchmark::State& state, bool quickSaved) {
@@ -119,6 +129,7 @@ void runStartup(benchmark::State& state, bool quickSaved) {
     state.counters["first_frame_ms"] = figures.firstFrameMs;
     state.counters["table_frame_ms"] = figures.tableFrameMs;
     state.counters["peak_MB"] = double(figures.peakKilobytes) / 1024.0;
+    state.counters["first_frame_peak_MB"] = double(figures.firstFramePeakKilobytes) / 1024.0;
 }
 
 void BM_StartupEmptyFolder(benchmark::State& state) {
@@ -151,6 +162,30 @@ double residentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The resident set's parts: anonymous memory (the heap, the driver's buffers) and pages of mapped files
+// (the driver's and the compiler's code), from the kernel's accounts, and the bytes the heap hands out.
+struct ResidentParts {
+    double anonymousMegabytes = 0;
+    double fileMegabytes = 0;
+    double heapInUseMegabytes = 0;
+};
+
+ResidentParts residentParts() {
+    ResidentParts parts;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "RssAnon: %ld kB", &kilobytes) == 1) {
+            parts.anonymousMegabytes = double(kilobytes) / 1024.0;
+        } else if (std::sscanf(line.c_str(), "RssFile: %ld kB", &kilobytes) == 1) {
+            parts.fileMegabytes = double(kilobytes) / 1024.0;
+        }
+    }
+    parts.heapInUseMegabytes = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    return parts;
+}
+
 // One match on the running game: the first hint's move while there is one (else a deal of ten), then a
 // minimise and restore (the quick-save).
 bool playMatch(testing_support::LiveGame& game, std::string& failure) {
@@ -180,7 +215,8 @@ bool playMatch(testing_support::LiveGame& game, std::string& failure) {
 // Matches one after the other in one running game, each next one dealt as the game menu deals it: what a
 // player's session keeps growing by. The game starts once, so the driver's own start-up is not counted.
 void residentSetOverMatches(benchmark::State& state, bool useGL) {
-    constexpr int MATCHES = 20;
+    const char* matchesSetting = std::getenv("TRESKO_BENCH_MATCHES");
+    const int MATCHES = matchesSetting ? std::max(2, std::atoi(matchesSetting)) : 20;
     double afterTwo = 0;
     double afterAll = 0;
     for (auto _ : state) {
@@ -204,6 +240,13 @@ void residentSetOverMatches(benchmark::State& state, bool useGL) {
             if (!failure.empty() || !playMatch(game, failure)) {
                 state.SkipWithError(("match " + std::to_string(match) + ": " + failure).c_str());
                 return;
+            }
+            if (std::getenv("TRESKO_BENCH_MATCH_LOG")) {
+                const ResidentParts parts = residentParts();
+                std::fprintf(stderr,
+                             "match %d: resident %.2f MB (anonymous %.2f, files %.2f), heap in use %.2f MB\n",
+                             match, residentMegabytes(), parts.anonymousMegabytes, parts.fileMegabytes,
+                             parts.heapInUseMegabytes);
             }
             if (match == 2) {
                 afterTwo = residentMegabytes();

@@ -2,15 +2,36 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture2D.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/GLView.h"
 #include "Quillkit/Base/TSysUtils.h"
 #include "Quillkit/Components/TNodeUtils.h"
 #include "Quillkit/Model/TRcMgr.h"
+
+#include <cmath>
 
 namespace vexlo {
 
 namespace {
 
 constexpr float kTabletDiagonalInches = 6.5f;
+constexpr const char* kBackgroundImage = "loading_bg.png";
+
+// The background is drawn whole at one size until the layer goes: its texture needs no more pixels than
+// the framebuffer shows of it.
+void drawBackgroundAtItsSize(engine::Sprite* background) {
+    engine::Texture2D* texture = background->getTexture();
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!texture || !view) {
+        return;
+    }
+    const engine::Size& content = background->getContentSize();
+    const float wide = content.width * std::fabs(background->getScaleX()) * view->getScaleX();
+    const float high = content.height * std::fabs(background->getScaleY()) * view->getScaleY();
+    texture->setLargestDrawnSize(int(std::ceil(wide)), int(std::ceil(high)));
+}
 
 } // namespace
 
@@ -23,6 +44,8 @@ LoadingLayer* LoadingLayer::create() {
 
 LoadingLayer::~LoadingLayer() {
     engine::log("LoadingLayer is being deallocated...");
+    // Nothing after the loading screen shows its background: the texture goes with the layer's sprite.
+    engine::TextureCache::getInstance()->removeTextureForKey(kBackgroundImage);
 }
 
 float LoadingLayer::logoWidthFraction(const engine::Size& layerSize, float screenDiagonalInches,
@@ -38,8 +61,9 @@ bool LoadingLayer::init() {
     const engine::Size size = getContentSize();
     const engine::Vec2 centre(size.width / 2.0f, size.height / 2.0f);
 
-    if (engine::Sprite* background = TRcMgr::createSprite("loading_bg.png")) {
+    if (engine::Sprite* background = TRcMgr::createSprite(kBackgroundImage)) {
         TNodeUtils::scaleToFit(background, size);
+        drawBackgroundAtItsSize(background);
         background->setPosition(centre);
         addChild(background);
     }

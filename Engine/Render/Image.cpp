@@ -1,6 +1,8 @@
 #include "Engine/Render/Image.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Render/PngDecoder.h"
+#include "Engine/Render/PremultipliedAlpha.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -103,6 +105,10 @@ bool declaredSizeTooLarge(const unsigned char* data, std::size_t length) {
 } // namespace
 
 bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
+    return initWithImageData(data, length, DecodeOptions());
+}
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t length, const DecodeOptions& options) {
     if (!data || length == 0) {
         log("Image: no image data to decode");
         return false;
@@ -114,6 +120,24 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
     if (declaredSizeTooLarge(data, length)) {
         log("Image: image larger than %d pixels a side or %d pixels in all refused", MAX_SIDE, MAX_PIXELS);
         return false;
+    }
+    _halvings = 0;
+    if (PngDecoder::isPng(data, length)) {
+        PngDecoder::Options png;
+        png.halvings = options.halvings;
+        png.premultiplyAlpha = options.premultiplyAlpha;
+        PngDecoder::Result decoded;
+        std::string error;
+        if (!PngDecoder::decode(data, length, png, MAX_SIDE, MAX_PIXELS, decoded, error)) {
+            log("Image: cannot decode image data: %s", error.c_str());
+            return false;
+        }
+        _pixels = std::move(decoded.pixels);
+        _width = decoded.width;
+        _height = decoded.height;
+        _halvings = decoded.halvings;
+        _premultipliedAlpha = options.premultiplyAlpha;
+        return true;
     }
     initImageLibrary();
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
@@ -155,8 +179,8 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         if (converted) {
             _width = decoded->w;
             _height = decoded->h;
-            _premultipliedAlpha = false;
             _pixels = std::move(pixels);
+            finishDecoding(options);
             return true;
         }
     }
@@ -180,7 +204,15 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
     if (SDL_MUSTLOCK(rgba.get())) {
         SDL_UnlockSurface(rgba.get());
     }
+    finishDecoding(options);
     return true;
+}
+
+void Image::finishDecoding(const DecodeOptions& options) {
+    _premultipliedAlpha = options.premultiplyAlpha;
+    if (_premultipliedAlpha) {
+        premultiplyAlpha(_pixels.data(), _pixels.size() / BYTES_PER_PIXEL);
+    }
 }
 
 bool Image::readDeclaredSize(const unsigned char* data, std::size_t length, int& width, int& height) {
@@ -200,10 +232,15 @@ std::vector<unsigned char> Image::takeData() {
     _pixels.clear();
     _width = 0;
     _height = 0;
+    _halvings = 0;
     return pixels;
 }
 
 bool Image::initWithImageFile(const std::string& path) {
+    return initWithImageFile(path, DecodeOptions());
+}
+
+bool Image::initWithImageFile(const std::string& path, const DecodeOptions& options) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         log("Image: cannot open image file %s", path.c_str());
@@ -211,7 +248,7 @@ bool Image::initWithImageFile(const std::string& path) {
     }
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
-    if (!initWithImageData(bytes.data(), bytes.size())) {
+    if (!initWithImageData(bytes.data(), bytes.size(), options)) {
         log("Image: cannot decode image file %s", path.c_str());
         return false;
     }
@@ -232,6 +269,7 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t length, int w
     _pixels.assign(data, data + needed);
     _width = width;
     _height = height;
+    _halvings = 0;
     _premultipliedAlpha = premultipliedAlpha;
     return true;
 }

@@ -16,8 +16,18 @@ class Image : public Ref {
 public:
     Image() = default;
 
+    // How a picture is decoded: PNG pictures can be premultiplied and halved on the way (see PngDecoder),
+    // so that neither needs a second full-size copy; JPEG pictures are opaque, so premultiplied as they
+    // are, and never halved.
+    struct DecodeOptions {
+        int halvings = 0;
+        bool premultiplyAlpha = false;
+    };
+
     bool initWithImageData(const unsigned char* data, std::size_t length);
+    bool initWithImageData(const unsigned char* data, std::size_t length, const DecodeOptions& options);
     bool initWithImageFile(const std::string& path);
+    bool initWithImageFile(const std::string& path, const DecodeOptions& options);
     // Takes a copy of width × height RGBA pixels (rows top first).
     bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
                          bool premultipliedAlpha = false);
@@ -31,6 +41,8 @@ public:
     int getBitPerPixel() const { return BYTES_PER_PIXEL * 8; }
     bool hasPremultipliedAlpha() const { return _premultipliedAlpha; }
     bool hasAlpha() const { return true; }
+    // How often the decoded picture was halved: its size is the file's divided by 2^halvings.
+    int getHalvings() const { return _halvings; }
 
     // One pixel, (0, 0) at the top left; transparent black outside the image.
     Color4B getPixel(int x, int y) const;
@@ -52,9 +64,13 @@ public:
     static constexpr int MAX_PIXELS = 4096 * 4096;
 
 private:
+    // The SDL decoders' pixels take the options after decoding.
+    void finishDecoding(const DecodeOptions& options);
+
     std::vector<unsigned char> _pixels;
     int _width = 0;
     int _height = 0;
+    int _halvings = 0;
     bool _premultipliedAlpha = false;
 };
 

@@ -3,27 +3,15 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Render/FontDefinition.h"
 #include "Engine/Render/Image.h"
+#include "Engine/Render/PngDecoder.h"
+#include "Engine/Render/PremultipliedAlpha.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/TextRenderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
-
-namespace {
-
-void premultiply(std::vector<unsigned char>& pixels) {
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        unsigned alpha = pixels[i + 3];
-        if (alpha != 255) {
-            pixels[i] = static_cast<unsigned char>((pixels[i] * alpha + 127) / 255);
-            pixels[i + 1] = static_cast<unsigned char>((pixels[i + 1] * alpha + 127) / 255);
-            pixels[i + 2] = static_cast<unsigned char>((pixels[i + 2] * alpha + 127) / 255);
-        }
-    }
-}
-
-} // namespace
 
 Texture2D::~Texture2D() {
     releaseName();
@@ -40,6 +28,10 @@ bool Texture2D::adoptPixels(std::vector<unsigned char> pixels, PixelFormat forma
                             int pixelsHigh, const Size& contentSize, bool premultipliedAlpha) {
     releaseName();
     _pixels = std::move(pixels);
+    _pixelsHalvings = 0;
+    _uploadHalvings = 0;
+    _largestDrawnWide = 0;
+    _largestDrawnHigh = 0;
     _filePath.clear();
     _fileBroken = false;
     _pixelFormat = format;
@@ -58,7 +50,7 @@ bool Texture2D::initWithImage(Image* image) {
     }
     std::vector<unsigned char> pixels(image->getData(), image->getData() + image->getDataLen());
     if (!image->hasPremultipliedAlpha()) {
-        premultiply(pixels);
+        premultiplyAlpha(pixels.data(), pixels.size() / 4);
     }
     Size size(float(image->getWidth()), float(image->getHeight()));
     return adoptPixels(std::move(pixels), PixelFormat::RGBA8888, image->getWidth(), image->getHeight(), size,
@@ -76,31 +68,52 @@ bool Texture2D::initWithImageFile(const std::string& fullPath, int pixelsWide, i
     return true;
 }
 
-bool Texture2D::loadFilePixels() const {
+bool Texture2D::loadFilePixels(int halvings) const {
     if (_filePath.empty() || _fileBroken) {
         return false;
     }
     Image image;
-    if (!image.initWithImageFile(_filePath) || image.getWidth() != _pixelsWide ||
-        image.getHeight() != _pixelsHigh) {
+    Image::DecodeOptions options;
+    options.halvings = halvings;
+    options.premultiplyAlpha = true;
+    if (!image.initWithImageFile(_filePath, options) ||
+        image.getWidth() << image.getHalvings() != _pixelsWide ||
+        image.getHeight() << image.getHalvings() != _pixelsHigh) {
         log("Texture2D: image file %s cannot be decoded to its %d x %d pixels", _filePath.c_str(),
             _pixelsWide, _pixelsHigh);
         _fileBroken = true;
         return false;
     }
-    const bool premultiplied = image.hasPremultipliedAlpha();
+    _pixelsHalvings = image.getHalvings();
     _pixels = image.takeData();
-    if (!premultiplied) {
-        premultiply(_pixels);
-    }
     return true;
 }
 
 const std::vector<unsigned char>& Texture2D::getPixelData() const {
-    if (_pixels.empty()) {
-        loadFilePixels();
+    if (_pixels.empty() || _pixelsHalvings != 0) {
+        std::vector<unsigned char>().swap(_pixels);
+        loadFilePixels(0);
     }
     return _pixels;
+}
+
+void Texture2D::setLargestDrawnSize(int pixelsWide, int pixelsHigh) {
+    if (_filePath.empty() || pixelsWide <= 0 || pixelsHigh <= 0) {
+        return;
+    }
+    _largestDrawnWide = std::max(_largestDrawnWide, pixelsWide);
+    _largestDrawnHigh = std::max(_largestDrawnHigh, pixelsHigh);
+    const int halvings =
+        PngDecoder::halvingsFor(_pixelsWide, _pixelsHigh, _largestDrawnWide, _largestDrawnHigh);
+    if (halvings == _uploadHalvings) {
+        return;
+    }
+    // Only ever fewer halvings than before, since the largest size only grows (or the first call).
+    _uploadHalvings = halvings;
+    releaseName();
+    if (_pixelsHalvings != halvings) {
+        std::vector<unsigned char>().swap(_pixels);
+    }
 }
 
 bool Texture2D::initWithData(const void* data, std::size_t length, PixelFormat format, int pixelsWide,
@@ -183,6 +196,8 @@ bool Texture2D::updateWithData(const void* data, std::size_t length, PixelFormat
     }
     const auto* bytes = static_cast<const unsigned char*>(data);
     _pixels.assign(bytes, bytes + needed);
+    _pixelsHalvings = 0;
+    _uploadHalvings = 0;
     _filePath.clear();
     _pixelFormat = format;
     _pixelsWide = pixelsWide;
@@ -222,10 +237,14 @@ unsigned Texture2D::getName() {
     }
     // A name from an older context is gone with it; render targets cannot be refilled from memory.
     _name = 0;
-    if (_renderTarget || (_pixels.empty() && !loadFilePixels())) {
+    if (!_pixels.empty() && _pixelsHalvings != _uploadHalvings && !_filePath.empty()) {
+        std::vector<unsigned char>().swap(_pixels);
+    }
+    if (_renderTarget || (_pixels.empty() && !loadFilePixels(_uploadHalvings))) {
         return 0;
     }
-    _name = renderer->createTexture(_pixelFormat, _pixelsWide, _pixelsHigh, _pixels.data(), _linearFilter);
+    _name = renderer->createTexture(_pixelFormat, _pixelsWide >> _pixelsHalvings,
+                                    _pixelsHigh >> _pixelsHalvings, _pixels.data(), _linearFilter);
     _contextGeneration = renderer->getContextGeneration();
     if (_name != 0 && !_filePath.empty()) {
         std::vector<unsigned char>().swap(_pixels);

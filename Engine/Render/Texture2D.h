@@ -67,6 +67,16 @@ public:
     // have left.
     const std::vector<unsigned char>& getPixelData() const;
 
+    // The largest size, in framebuffer pixels, at which the picture of this image-file texture is drawn
+    // whole. The GPU then holds the picture halved as often as it stays at least that large and its sides
+    // divide evenly (each pixel the mean of its block, see PngDecoder): drawn at half its size with linear
+    // filtering, the halved picture gives what the whole one gives. The size, the texture coordinates and
+    // getPixelData() stay the file's. The largest size any caller gave counts; a larger one than before
+    // brings more pixels back at the next draw. Ignored for textures not made from a PNG file.
+    void setLargestDrawnSize(int pixelsWide, int pixelsHigh);
+    // How often the picture on the GPU, or the one to be uploaded next, is halved.
+    int getUploadHalvings() const { return _uploadHalvings; }
+
     // Linear filtering (the default) or nearest-pixel sampling.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
@@ -81,10 +91,15 @@ private:
     bool adoptPixels(std::vector<unsigned char> pixels, PixelFormat format, int pixelsWide, int pixelsHigh,
                      const Size& contentSize, bool premultipliedAlpha);
     void releaseName();
-    // Decodes the image file's pixels into _pixels; false without a file or when it does not decode.
-    bool loadFilePixels() const;
+    // Decodes the image file's pixels, halved as asked, into _pixels; false without a file or when it does
+    // not decode.
+    bool loadFilePixels(int halvings) const;
 
     mutable std::vector<unsigned char> _pixels;
+    mutable int _pixelsHalvings = 0; // how often the picture in _pixels is halved
+    int _uploadHalvings = 0;
+    int _largestDrawnWide = 0;
+    int _largestDrawnHigh = 0;
     std::string _filePath; // the image file whose pixels these are, for a texture made from one
     mutable bool _fileBroken = false;
     PixelFormat _pixelFormat = PixelFormat::AUTO;

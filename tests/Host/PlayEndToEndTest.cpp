@@ -177,6 +177,14 @@ TEST_F(PlayEndToEndTest, TimingLogsTheFirstFramesAndThePeakMemoryAtExit) {
     EXPECT_GT(firstMs, 0.0);
     EXPECT_GT(playMs, firstMs) << "the loading screen comes first";
     EXPECT_GT(peakKilobytes, 1024);
+    const size_t firstFrameAt = result.log.find("peak resident set at the first frame ", at);
+    ASSERT_NE(firstFrameAt, std::string::npos) << result.log.substr(at, 200);
+    long firstFramePeakKilobytes = 0;
+    ASSERT_EQ(std::sscanf(result.log.c_str() + firstFrameAt, "peak resident set at the first frame %ld kB",
+                          &firstFramePeakKilobytes),
+              1);
+    EXPECT_GT(firstFramePeakKilobytes, 1024);
+    EXPECT_LE(firstFramePeakKilobytes, peakKilobytes) << "the loading screen is part of the whole run";
     EXPECT_GT(result.log.find("Timing:"), result.log.find("Move DEALING")) << "logged at exit";
 }
 

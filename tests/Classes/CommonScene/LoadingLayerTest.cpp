@@ -2,10 +2,17 @@
 
 #include "Engine/Base/AutoreleasePool.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture2D.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/GLView.h"
 #include "Quillkit/Model/RenderingMetrics.h"
 #include "Support/HeadlessDirector.h"
+#include "Support/RenderingTestRig.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -51,6 +58,41 @@ TEST(LoadingLayerTest, BlackWithTheBackgroundAcrossAndTheLogoInTheMiddle) {
     EXPECT_LE(logo->getContentSize().width * logo->getScaleX(), size.width * 0.45f + 0.01f);
     EXPECT_FLOAT_EQ(logo->getScaleX(), logo->getScaleY());
     engine::AutoreleasePool::getCurrent().drain();
+}
+
+TEST(LoadingLayerTest, TheBackgroundGoesToTheGpuAtTheSizeTheWindowShowsIt) {
+    // The background picture is 1080 × 1920 pixels; the layer has the rendering size, 720 × 1280, which
+    // the application's view shows across the window.
+    struct Case {
+        engine::Size window;
+        int halvings;
+    };
+    const Case cases[] = {
+        {engine::Size(720, 1280), 0},
+        {engine::Size(540, 960), 1},
+        {engine::Size(270, 480), 2},
+        {engine::Size(1080, 1920), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.window.width)) + " x " + std::to_string(int(c.window.height)));
+        testing_support::RenderingTestRig rig(engine::Size(720, 1280), engine::Rect::ZERO, c.window);
+        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+            720, 1280, engine::ResolutionPolicy::SHOW_ALL);
+        {
+            LoadingLayer* layer = LoadingLayer::create();
+            layer->retain();
+            ASSERT_EQ(layer->getChildrenCount(), 2u);
+            auto* background = dynamic_cast<engine::Sprite*>(layer->getChildren()[0]);
+            ASSERT_NE(background, nullptr);
+            ASSERT_NE(background->getTexture(), nullptr);
+            EXPECT_EQ(background->getTexture()->getPixelsWide(), 1080);
+            EXPECT_EQ(background->getTexture()->getUploadHalvings(), c.halvings);
+            layer->release();
+        }
+        engine::AutoreleasePool::getCurrent().drain();
+        // Gone with the loading screen, so the next one starts from the file again.
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("loading_bg.png"), nullptr);
+    }
 }
 
 } // namespace

@@ -218,3 +218,71 @@ TEST_F(ImageFileTextureTest, AFileThatNoLongerDecodesIsLoggedOnceAndLeavesNoPixe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImageFileTextureTest, ThePictureGoesToTheGpuHalvedWhenItIsNeverDrawnLarger) {
+    // 4 × 2 pixels: two 2 × 2 blocks, the left one translucent.
+    const unsigned char pixels[] = {200, 100, 50, 128, 100, 50, 26, 128, 10, 20, 30, 255, 30, 40, 50, 255,
+                                    0,   0,   0,  0,   100, 50, 26, 128, 50, 60, 70, 255, 70, 80, 90, 255};
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels, sizeof(pixels), 4, 2));
+    const std::string path = (_folder / "four.png").string();
+    ASSERT_TRUE(image.saveToFile(path));
+    engine::Image premultiplied;
+    ASSERT_TRUE(premultiplied.initWithImageFile(path, {0, true}));
+    const std::vector<unsigned char> whole(premultiplied.getData(),
+                                           premultiplied.getData() + premultiplied.getDataLen());
+
+    struct Case {
+        const char* what;
+        int drawnWide;
+        int drawnHigh;
+        int halvings;
+    };
+    // Each row's size comes on top of the ones before: only the largest counts.
+    const Case cases[] = {
+        {"never drawn at a stated size", 0, 0, 0},
+        {"drawn at half the size", 2, 1, 1},
+        {"drawn smaller than half", 1, 1, 1},
+        {"drawn a little larger than half", 3, 1, 0},
+    };
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithImageFile(path, 4, 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        texture.setLargestDrawnSize(c.drawnWide, c.drawnHigh);
+        EXPECT_EQ(texture.getUploadHalvings(), c.halvings);
+        EXPECT_EQ(texture.getPixelsWide(), 4);
+        EXPECT_EQ(texture.getPixelsHigh(), 2);
+        EXPECT_EQ(texture.getContentSize(), engine::Size(4, 2));
+        EXPECT_EQ(texture.getPixelData(), whole) << "the pixels read back are the file's whole picture";
+    }
+
+    // Textures not made from a file keep their pixels as they are.
+    Texture2D fromImage;
+    ASSERT_TRUE(fromImage.initWithImage(&image));
+    fromImage.setLargestDrawnSize(2, 1);
+    EXPECT_EQ(fromImage.getUploadHalvings(), 0);
+}
+
+TEST_F(ImageFileTextureTest, AHalvedPictureUploadsAndAnswersTheWholePicture) {
+    REQUIRE_GL_CONTEXT();
+    const unsigned char pixels[16] = {200, 100, 50, 128, 10, 20, 30, 255, 0, 0, 0, 0, 100, 50, 26, 128};
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels, sizeof(pixels), 2, 2));
+    const std::string path = (_folder / "square.png").string();
+    ASSERT_TRUE(image.saveToFile(path));
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithImageFile(path, 2, 2));
+    texture.setLargestDrawnSize(1, 1);
+    const unsigned halved = texture.getName();
+    EXPECT_NE(halved, 0u);
+    EXPECT_EQ(texture.getPixelData().size(), 2u * 2u * 4u);
+    // A larger size afterwards brings the whole picture back on the GPU.
+    texture.setLargestDrawnSize(2, 2);
+    EXPECT_EQ(texture.getUploadHalvings(), 0);
+    EXPECT_NE(texture.getName(), 0u);
+}
+
+} // namespace
