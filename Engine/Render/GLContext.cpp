@@ -45,11 +45,13 @@ void keepFrameBuffersInTheHeap() {
     (void)applied;
 }
 
-// Mesa's software rasteriser starts a thread per core by default. A 2D frame of a phone-sized window is
-// done in a few milliseconds by two of them, and every further thread only adds its share of waking and
-// waiting to each frame's CPU time. The caller's own setting, if any, stays.
+// Mesa's software rasteriser starts a thread per core by default. The renderer draws again only what
+// changed, so most frames shade a few per cent of a phone-sized window and a whole one takes well under
+// the frame: rasterising on the drawing thread itself costs less CPU than waking helpers, and it keeps
+// memory flat, where the threads' scene pools grew with every match. The caller's own setting, if any,
+// stays.
 void limitSoftwareRasteriserThreads() {
-    setenv("LP_NUM_THREADS", "2", 0);
+    setenv("LP_NUM_THREADS", "0", 0);
 }
 
 } // namespace
