@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace engine {
@@ -36,6 +37,17 @@ std::string joinPath(const std::string& folder, const std::string& name) {
         return folder + name;
     }
     return folder + "/" + name;
+}
+
+// A found file's full path is handed back to the reader as it is, so a folder given relative to the
+// working folder is made absolute once: the path then names the same file however it is looked up again.
+std::string absoluteFolder(const std::string& folder) {
+    if (folder.empty() || folder.front() == '/') {
+        return folder;
+    }
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    return error ? folder : absolute.string();
 }
 
 Value integerValue(const char* text) {
@@ -214,18 +226,25 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() {
     const char* fromEnvironment = std::getenv("QUILLKIT_RESOURCES_DIR");
-    _resourceRoot = (fromEnvironment && *fromEnvironment) ? fromEnvironment : QUILLKIT_RESOURCES_DIR;
+    _resourceRoot =
+        absoluteFolder((fromEnvironment && *fromEnvironment) ? fromEnvironment : QUILLKIT_RESOURCES_DIR);
     _searchPaths.push_back(_resourceRoot);
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> absolute;
+    absolute.reserve(paths.size());
+    for (const std::string& path : paths) {
+        absolute.push_back(absoluteFolder(path));
+    }
     std::lock_guard<std::mutex> lock(_mutex);
-    _searchPaths = paths;
+    _searchPaths = std::move(absolute);
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
+    std::string absolute = absoluteFolder(path);
     std::lock_guard<std::mutex> lock(_mutex);
-    _searchPaths.push_back(path);
+    _searchPaths.push_back(std::move(absolute));
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {

@@ -70,6 +70,25 @@ TEST_F(FileUtilsTest, FullPathLooksThroughTheSearchPathsInOrder) {
     EXPECT_FALSE(files()->isFileExist("missing.txt"));
 }
 
+TEST_F(FileUtilsTest, AFolderGivenRelativeGivesPathsThatReadBackAsTheSameFile) {
+    const std::string written = _folder.write("picture.png", "bytes");
+    const std::string relative = std::filesystem::relative(_folder.path()).string();
+    ASSERT_NE(relative.front(), '/');
+    for (bool added : {false, true}) {
+        SCOPED_TRACE(added ? "added" : "set");
+        if (added) {
+            files()->setSearchPaths({});
+            files()->addSearchPath(relative);
+        } else {
+            files()->setSearchPaths({relative});
+        }
+        const std::string full = files()->fullPathForFilename("picture.png");
+        EXPECT_TRUE(std::filesystem::equivalent(full, written));
+        EXPECT_EQ(full.front(), '/');
+        EXPECT_EQ(files()->getStringFromFile(full), "bytes");
+    }
+}
+
 TEST_F(FileUtilsTest, WholeFileReadsKeepEveryByte) {
     std::string bytes("a\0b\xFF", 4);
     _folder.write("bytes.bin", bytes);
