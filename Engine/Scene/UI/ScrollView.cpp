@@ -195,12 +195,12 @@ void ScrollView::startAutoScrollToDestination(const Vec2& destination, float tim
 void ScrollView::startAutoScroll(const Vec2& deltaMove, float timeInSeconds, bool attenuated) {
     Vec2 move = flattenByDirection(deltaMove);
     if (timeInSeconds <= 0.0f) {
-        _autoScrolling = false;
+        setAutoScrolling(false);
         moveInnerContainer(move);
         notify(EventType::AUTOSCROLL_ENDED);
         return;
     }
-    _autoScrolling = true;
+    setAutoScrolling(true);
     _autoScrollAttenuate = attenuated;
     _autoScrollStart = _innerContainer->getPosition();
     _autoScrollDelta = move;
@@ -209,7 +209,21 @@ void ScrollView::startAutoScroll(const Vec2& deltaMove, float timeInSeconds, boo
 }
 
 void ScrollView::stopAutoScroll() {
-    _autoScrolling = false;
+    setAutoScrolling(false);
+}
+
+// The view ticks only while it scrolls by itself: a frame in which no timer runs and nothing moves is
+// not drawn again, and a table of resting scroll views would otherwise tick every frame.
+void ScrollView::setAutoScrolling(bool autoScrolling) {
+    if (autoScrolling == _autoScrolling) {
+        return;
+    }
+    _autoScrolling = autoScrolling;
+    if (autoScrolling) {
+        scheduleUpdate();
+    } else {
+        unscheduleUpdate();
+    }
 }
 
 void ScrollView::processAutoScrolling(float dt) {
@@ -223,14 +237,16 @@ void ScrollView::processAutoScrolling(float dt) {
         reachedEnd ? _autoScrollStart + _autoScrollDelta : _autoScrollStart + _autoScrollDelta * progress;
     moveInnerContainer(target - _innerContainer->getPosition());
     if (reachedEnd) {
-        _autoScrolling = false;
+        setAutoScrolling(false);
         notify(EventType::AUTOSCROLL_ENDED);
     }
 }
 
 void ScrollView::onEnter() {
     Node::onEnter();
-    scheduleUpdate();
+    if (_autoScrolling) {
+        scheduleUpdate();
+    }
 }
 
 void ScrollView::update(float dt) {
@@ -285,7 +301,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
         return false;
     }
     _touching = true;
-    _autoScrolling = false;
+    setAutoScrolling(false);
     _touchMoves.clear();
     return true;
 }

@@ -117,6 +117,7 @@ protected:
     Vec2 getHowMuchOutOfBoundary(const Vec2& addition = Vec2::ZERO) const;
     Vec2 flattenByDirection(const Vec2& vector) const;
     void processAutoScrolling(float dt);
+    void setAutoScrolling(bool autoScrolling);
     void notify(EventType type);
 
     Layout* _innerContainer = nullptr;                    // a child of the view

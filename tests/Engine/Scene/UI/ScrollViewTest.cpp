@@ -113,6 +113,42 @@ TEST_F(ScrollViewTest, AutoScrollByAnOffsetStopsAtTheEdgeAndCanBeStopped) {
     InputInjector::touchEnded(0, Vec2(100.0f, 100.0f));
 }
 
+TEST_F(ScrollViewTest, OnlyAScrollInProgressKeepsTheFramesComing) {
+    engine::Director* director = engine::Director::getInstance();
+    director->setRedrawsOnlyOnChange(true);
+    auto drawnOver = [&](int frames) {
+        const unsigned before = director->getDrawnFrames();
+        headless.step(0.1f, frames);
+        return director->getDrawnFrames() - before;
+    };
+    drawnOver(1);
+    EXPECT_EQ(drawnOver(5), 0u) << "a resting view";
+
+    view->scrollToBottom(0.45f, false);
+    EXPECT_EQ(drawnOver(5), 5u) << "each frame of the scroll";
+    EXPECT_FALSE(view->isAutoScrolling());
+    EXPECT_EQ(drawnOver(5), 0u) << "after it ended";
+
+    // Taken out of the scene mid-scroll, the view goes on where it stopped once it is back.
+    view->scrollToTop(0.4f, false);
+    headless.step(0.1f);
+    view->retain();
+    view->removeFromParent();
+    const float away = view->getInnerContainerPosition().y;
+    headless.step(0.1f, 3);
+    EXPECT_EQ(view->getInnerContainerPosition().y, away);
+    scene->addChild(view);
+    view->release();
+    headless.step(0.1f, 3);
+    EXPECT_NEAR(view->getInnerContainerPosition().y, -200.0f, 1e-3f);
+    EXPECT_FALSE(view->isAutoScrolling());
+
+    view->scrollToBottom(1.0f, false);
+    view->stopAutoScroll();
+    EXPECT_EQ(drawnOver(5), 0u) << "a stopped scroll";
+    director->setRedrawsOnlyOnChange(false);
+}
+
 TEST_F(ScrollViewTest, InertiaKeepsAFastDragGoing) {
     view->setInertiaScrollEnabled(true);
     InputInjector::touchBegan(0, Vec2(100.0f, 60.0f));
