@@ -7,6 +7,8 @@
 #include "Engine/Base/Integer.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/FileUtils.h"
+#include "Quillkit/Base/BucketModulus.h"
+#include "Quillkit/Base/IntegerKeyIndex.h"
 #include "Quillkit/Base/TArray.h"
 #include "Quillkit/Base/TString.h"
 
@@ -38,6 +40,9 @@
 namespace vexlo {
 
 namespace {
+
+using hashing::bucketModuli;
+using hashing::bucketOf;
 
 std::uint64_t load64(const unsigned char* bytes) {
     std::uint64_t word;
@@ -87,66 +92,12 @@ unsigned bytesHash(const unsigned char* bytes, unsigned length) {
     return static_cast<unsigned>(hash ^ (hash >> 32));
 }
 
-// A four-byte key is its own hash, as the standard map hashes integers: runs of keys with any stride
-// then fall in distinct buckets (see bucketOf), and two four-byte keys with the same hash are the same key.
+// A four-byte key (a text of four bytes, or an integer entry's key held as its hash) is its own hash:
+// runs of keys with any stride then fall in distinct buckets (see bucketOf), and two four-byte keys with
+// the same hash are the same key.
 unsigned wordHash(std::uint32_t word) {
     return word;
 }
-
-constexpr bool isPrime(std::uint32_t number) {
-    if (number < 2) {
-        return false;
-    }
-    for (std::uint32_t divisor = 2; divisor <= number / divisor; ++divisor) {
-        if (number % divisor == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Bucket counts are powers of two, as uthash doubles them; a bucket is the hash modulo the largest prime
-// not above that count, which leaves a few buckets of the top unused. Modulo a prime, a run of keys with
-// any stride the prime does not divide meets no collision until the run outgrows the buckets, and keys
-// that differ only in their high bits (multiples of a power of two) spread as well as any. The remainder
-// comes from two multiplications by a precomputed reciprocal (Lemire's "faster remainder") instead of a
-// division.
-struct BucketModulus {
-    std::uint32_t prime = 1;
-    std::uint64_t reciprocal = 0; // 2^64 / prime, rounded up; zero (2^64 wrapped) for one
-};
-
-constexpr BucketModulus bucketModulus(unsigned log2BucketCount) {
-    if (log2BucketCount == 0) {
-        return {};
-    }
-    auto prime = static_cast<std::uint32_t>(std::uint64_t{1} << log2BucketCount);
-    while (!isPrime(prime)) {
-        --prime;
-    }
-    return {prime, ~std::uint64_t{0} / prime + 1};
-}
-
-constexpr auto bucketModuli = [] {
-    std::array<BucketModulus, 32> moduli{};
-    for (unsigned log2 = 0; log2 < moduli.size(); ++log2) {
-        moduli[log2] = bucketModulus(log2);
-    }
-    return moduli;
-}();
-
-constexpr unsigned bucketOf(unsigned hash, const BucketModulus& modulus) {
-    const std::uint64_t fraction = modulus.reciprocal * hash;
-    return static_cast<unsigned>((static_cast<unsigned __int128>(fraction) * modulus.prime) >> 64);
-}
-
-// The primes and the reciprocal remainder, checked where a wrong one would lose entries silently.
-static_assert(bucketModuli[3].prime == 7 && bucketModuli[17].prime == 131071 &&
-              bucketModuli[20].prime == 1048573 && bucketModuli[31].prime == 2147483647U);
-static_assert(bucketOf(0, bucketModuli[3]) == 0 && bucketOf(13, bucketModuli[3]) == 6 &&
-              bucketOf(0xffffffffU, bucketModuli[20]) == 0xffffffffU % 1048573 &&
-              bucketOf(0xfffffffeU, bucketModuli[31]) == 0xfffffffeU % 2147483647U &&
-              bucketOf(123456789, bucketModuli[1]) == 1 && bucketOf(123456789, bucketModuli[0]) == 0);
 
 unsigned bucketOf(unsigned hash, unsigned bucketCount) {
     return bucketOf(hash, bucketModuli[std::countr_zero(bucketCount)]);
@@ -158,7 +109,7 @@ unsigned dictionaryHash(const void* key, unsigned length) {
 }
 
 // uthash compares keys only after their hashes and lengths matched, and a four-byte key's hash is a
-// bijection of its bytes: integer keys (and four-byte texts) are then known equal without reading them.
+// bijection of its bytes: four-byte texts are then known equal without reading them.
 int compareHashedKeys(const void* a, const void* b, unsigned length) {
     return length == sizeof(std::uint32_t) ? 0 : std::memcmp(a, b, length);
 }
@@ -176,7 +127,7 @@ int intKeyOf(unsigned hash) {
 // more than its own entry.
 constexpr unsigned entriesPerBucketBeforeExpansion = 1;
 
-// How many entries ahead a walk over a large table fetches the bucket it will need.
+// How many entries ahead a walk over a large table fetches the bucket or index slot it will need.
 constexpr unsigned bucketsFetchedAhead = 8;
 
 constexpr unsigned firstChunkCapacity = 4;
@@ -222,7 +173,7 @@ bool isTooDeep(int depth, Direction direction) {
 namespace {
 
 // What an integer entry's key pointer names: an empty text, which getStrKey answers for such an entry.
-// uthash never reads an integer key through it (compareHashedKeys).
+// Nothing reads an integer key through it: the index holds the key, and the entry holds it as its hash.
 constexpr char integerKeyText[sizeof(int)] = {};
 
 } // namespace
@@ -377,6 +328,9 @@ bool TDictionary::writeToFile(const std::string& path) const {
 }
 
 int TDictionary::count() const {
+    if (_integerIndex) {
+        return static_cast<int>(_integerIndex->count());
+    }
     return _elements ? static_cast<int>(HASH_COUNT(_elements)) : 0;
 }
 
@@ -413,20 +367,8 @@ inline DictElement* TDictionary::findElement(const char* key, unsigned length, u
     return element;
 }
 
-// uthash's own search of the bucket, less what cannot fail here: an integer entry's hash is its key and
-// every entry of the table is an integer entry, whose handle begins it.
-inline DictElement* TDictionary::findElement(int, unsigned hash) const {
-    if (!_elements) {
-        return nullptr;
-    }
-    const UT_hash_table& table = *_elements->hh.tbl;
-    const unsigned bucket = bucketOf(hash, bucketModuli[table.log2_num_buckets]);
-    for (UT_hash_handle* handle = table.buckets[bucket].hh_head; handle; handle = handle->hh_next) {
-        if (handle->hashv == hash) {
-            return reinterpret_cast<DictElement*>(handle);
-        }
-    }
-    return nullptr;
+inline DictElement* TDictionary::findElement(int key, unsigned) const {
+    return _integerIndex ? _integerIndex->elementOf(key) : nullptr;
 }
 
 Ref* TDictionary::objectForKey(const std::string& key) const {
@@ -445,9 +387,8 @@ Ref* TDictionary::objectForKey(const std::string& key) const {
 
 Ref* TDictionary::objectForKey(int key) const {
     // The lookup first, so that the assertion's work stays off its path.
-    if (_keyKind == KeyKindInteger && _elements) {
-        DictElement* element = findElement(key, hashOf(key));
-        return element ? element->_object : nullptr;
+    if (_keyKind == KeyKindInteger && _integerIndex) {
+        return _integerIndex->valueOf(key);
     }
     if (_keyKind != KeyKindNone) {
         ENGINE_ASSERT(_keyKind == KeyKindInteger, "this dictionary does not use integer as key.");
@@ -504,10 +445,43 @@ void TDictionary::appendElement(Ref* object, const char* key, unsigned length, u
     linkElement(element, element->strKey(), length, hash);
 }
 
-void TDictionary::appendElement(Ref* object, int key, unsigned hash) {
+// The same order links as uthash keeps for a string table: each entry names the entries before and after.
+void TDictionary::appendElement(Ref* object, int key, unsigned) {
     object->retain();
     auto* element = new (takeElementSlot()) DictElement(key, object);
-    linkElement(element, element->hh.key, sizeof key, hash);
+    if (!_integerIndex) {
+        _integerIndex = new IntegerKeyIndex();
+    }
+    _integerIndex->add(key, element, object);
+    element->hh.prev = _lastIntegerElement;
+    element->hh.next = nullptr;
+    if (_lastIntegerElement) {
+        _lastIntegerElement->hh.next = element;
+    } else {
+        _elements = element;
+    }
+    _lastIntegerElement = element;
+}
+
+// Removing the last entry frees the index, as uthash frees a string table's.
+void TDictionary::unlinkIntegerElement(DictElement* element) {
+    auto* before = static_cast<DictElement*>(element->hh.prev);
+    auto* after = static_cast<DictElement*>(element->hh.next);
+    if (before) {
+        before->hh.next = after;
+    } else {
+        _elements = after;
+    }
+    if (after) {
+        after->hh.prev = before;
+    } else {
+        _lastIntegerElement = before;
+    }
+    _integerIndex->remove(element->getIntKey(), element);
+    if (_integerIndex->count() == 0) {
+        delete _integerIndex;
+        _integerIndex = nullptr;
+    }
 }
 
 void TDictionary::linkElement(DictElement* element, const void* key, unsigned length, unsigned hash) {
@@ -652,7 +626,11 @@ void TDictionary::removeObjectForElememt(DictElement* element) {
         return;
     }
     // Unlinked and deleted first: the value's destructor may reach back into this dictionary.
-    HASH_DEL(_elements, element);
+    if (_keyKind == KeyKindInteger) {
+        unlinkIntegerElement(element);
+    } else {
+        HASH_DEL(_elements, element);
+    }
     Ref* object = element->_object;
     giveBackElementSlot(element);
     object->release();
@@ -660,13 +638,17 @@ void TDictionary::removeObjectForElememt(DictElement* element) {
 
 void TDictionary::removeAllObjects() {
     // Always the first entry, so that a destructor that changes the table meanwhile cannot break the walk.
-    // Each removal unlinks its entry from its bucket, which a large table rarely has at hand: the bucket
-    // of an entry a few places on is fetched meanwhile, found afresh from the first entry every time
-    // since a destructor may have changed what follows it.
+    // Each removal unlinks its entry from its bucket or index slot, which a large table rarely has at
+    // hand: that of an entry a few places on is fetched meanwhile, found afresh from the first entry every
+    // time since a destructor may have changed what follows it.
     while (_elements) {
         if (const DictElement* ahead = entryAhead(_elements)) {
-            const UT_hash_table& table = *_elements->hh.tbl;
-            __builtin_prefetch(&table.buckets[bucketOf(ahead->hh.hashv, table.num_buckets)], 1);
+            if (_integerIndex) {
+                _integerIndex->prefetch(intKeyOf(ahead->hh.hashv));
+            } else {
+                const UT_hash_table& table = *_elements->hh.tbl;
+                __builtin_prefetch(&table.buckets[bucketOf(ahead->hh.hashv, table.num_buckets)], 1);
+            }
         }
         removeObjectForElememt(_elements);
     }

@@ -13,6 +13,7 @@ class DataVisitor;
 
 namespace vexlo {
 
+class IntegerKeyIndex;
 class TArray;
 class TString;
 
@@ -43,9 +44,10 @@ private:
     bool hasIntKey() const;
     bool ownsKeyText() const;
 
-    // The handle and the value fill one cache line, all that a lookup reads. An integer key is held by the
-    // handle itself, as its hash (which is the key); the handle's key pointer then names an empty text.
-    // A string key's text follows the entry in its slot, or is on the heap when longer.
+    // The handle and the value fill one cache line, all that a string lookup reads. A string key's text
+    // follows the entry in its slot, or is on the heap when longer. An integer entry is found through the
+    // dictionary's own index and uses only the handle's order links and its hash, which holds the key;
+    // the handle's key pointer then names an empty text.
     UT_hash_handle hh;
     engine::Ref* _object; // retained by the dictionary, not by the entry
 };
@@ -152,9 +154,10 @@ private:
     void appendElement(engine::Ref* object, const char* key, unsigned length, unsigned hash);
     void appendElement(engine::Ref* object, int key, unsigned hash);
     void linkElement(DictElement* element, const void* key, unsigned length, unsigned hash);
+    void unlinkIntegerElement(DictElement* element);
     void doubleBuckets(UT_hash_table& table);
-    // The entry a few places on in insertion order, whose bucket a walk over the table fetches ahead;
-    // null near the end.
+    // The entry a few places on in insertion order, whose bucket or index slot a walk over the table
+    // fetches ahead; null near the end.
     static const DictElement* entryAhead(const DictElement* element);
 
     // Entries live in chunks owned by the dictionary rather than in one allocation each; a removed
@@ -166,7 +169,12 @@ private:
     void giveBackElementSlot(DictElement* element);
     void releaseElementStorage();
 
-    DictElement* _elements = nullptr; // uthash table head; null while there is no entry
+    // The first entry in insertion order, null while there is none. Of a string-keyed dictionary it is
+    // also the uthash table's head; an integer-keyed one links its entries through the same handle's
+    // order links, finds them through its index and keeps its last entry itself.
+    DictElement* _elements = nullptr;
+    DictElement* _lastIntegerElement = nullptr;
+    IntegerKeyIndex* _integerIndex = nullptr; // while an integer-keyed dictionary holds entries
     KeyKind _keyKind = KeyKindNone;
     ElementChunk* _chunks = nullptr; // newest first
     FreeSlot* _freeSlots = nullptr;  // removed entries' slots, linked through their first bytes
