@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 // The table's hash, key comparison and bucket policy, chosen for speed; they change where entries sit in
 // the buckets, never the order in which the dictionary is walked (the order of insertion). uthash
@@ -28,7 +29,7 @@
 #define HASH_FUNCTION(keyptr, keylen, hashv) ((hashv) = ::vexlo::dictionaryHash((keyptr), (keylen)))
 #undef HASH_KEYCMP
 #define HASH_KEYCMP(a, b, n) ::vexlo::compareHashedKeys((a), (b), (n))
-// Most dictionaries hold a handful of entries; larger ones grow by the load rule in linkElement.
+// Most dictionaries hold a handful of entries; larger ones grow by the load rule in appendElement.
 #undef HASH_INITIAL_NUM_BUCKETS
 #undef HASH_INITIAL_NUM_BUCKETS_LOG2
 #define HASH_INITIAL_NUM_BUCKETS 8U
@@ -92,9 +93,8 @@ unsigned bytesHash(const unsigned char* bytes, unsigned length) {
     return static_cast<unsigned>(hash ^ (hash >> 32));
 }
 
-// A four-byte key (a text of four bytes, or an integer entry's key held as its hash) is its own hash:
-// runs of keys with any stride then fall in distinct buckets (see bucketOf), and two four-byte keys with
-// the same hash are the same key.
+// A four-byte key is its own hash: runs of keys with any stride then fall in distinct buckets (see
+// bucketOf), and two four-byte keys with the same hash are the same key.
 unsigned wordHash(std::uint32_t word) {
     return word;
 }
@@ -112,15 +112,6 @@ unsigned dictionaryHash(const void* key, unsigned length) {
 // bijection of its bytes: four-byte texts are then known equal without reading them.
 int compareHashedKeys(const void* a, const void* b, unsigned length) {
     return length == sizeof(std::uint32_t) ? 0 : std::memcmp(a, b, length);
-}
-
-unsigned hashOf(int key) {
-    return wordHash(static_cast<std::uint32_t>(key));
-}
-
-// The integer key whose hash this is; an entry keeps no other copy of its key.
-int intKeyOf(unsigned hash) {
-    return static_cast<int>(hash);
 }
 
 // The table doubles its buckets when it holds more entries than buckets, so that a lookup meets little
@@ -184,37 +175,24 @@ DictElement::DictElement(const char* strKey, Ref* object)
 }
 
 DictElement::DictElement(const char* strKey, unsigned length, Ref* object, char* keyStorage)
-    : hh(), _object(object) {
+    : _object(object), _ownsKeyText(!keyStorage) {
     char* text = keyStorage ? keyStorage : new char[length + 1];
     std::memcpy(text, strKey, length);
     text[length] = '\0';
-    hh.key = text;
-    hh.keylen = length;
+    _strKey = text;
 }
 
-DictElement::DictElement(int intKey, Ref* object) : hh(), _object(object) {
-    hh.key = integerKeyText;
-    hh.keylen = sizeof intKey;
-    hh.hashv = hashOf(intKey);
-}
+DictElement::DictElement(int intKey, Ref* object)
+    : _object(object), _strKey(integerKeyText), _intKey(intKey) {}
 
 DictElement::~DictElement() {
-    if (ownsKeyText()) {
-        delete[] static_cast<const char*>(hh.key);
+    if (_ownsKeyText) {
+        delete[] _strKey;
     }
 }
 
 bool DictElement::hasIntKey() const {
-    return hh.key == integerKeyText;
-}
-
-// A text beside the entry starts right after it, in the same slot.
-bool DictElement::ownsKeyText() const {
-    return !hasIntKey() && hh.key != reinterpret_cast<const void*>(this + 1);
-}
-
-const char* DictElement::strKey() const {
-    return static_cast<const char*>(hh.key);
+    return _strKey == integerKeyText;
 }
 
 const char* DictElement::getStrKey() const {
@@ -224,20 +202,62 @@ const char* DictElement::getStrKey() const {
 
 int DictElement::getIntKey() const {
     ENGINE_ASSERT(hasIntKey(), "Should not call this function for string dictionary");
-    return hasIntKey() ? intKeyOf(hh.hashv) : 0;
+    return _intKey;
+}
+
+// The entry comes first, so that the handle's element is the entry and uthash's order links name
+// entries. A lookup reads the handle, the value and a short key's text, which follows the handle.
+struct TDictionary::StringEntry {
+    StringEntry(const char* key, unsigned length, Ref* object, char* keyStorage)
+        : element(key, length, object, keyStorage), hh() {}
+
+    DictElement element;
+    UT_hash_handle hh;
+};
+
+// Linked as uthash links a string entry: each link is a void pointer to the entry itself.
+struct TDictionary::IntegerEntry {
+    IntegerEntry(int key, Ref* object) : element(key, object) {}
+
+    DictElement element;
+    void* previous = nullptr;
+    void* next = nullptr;
+};
+
+TDictionary::StringEntry* TDictionary::stringEntryOf(DictElement* element) {
+    static_assert(std::is_standard_layout_v<StringEntry> && offsetof(StringEntry, element) == 0,
+                  "an entry's address is its string entry's");
+    return reinterpret_cast<StringEntry*>(element);
+}
+
+const TDictionary::StringEntry* TDictionary::stringEntryOf(const DictElement* element) {
+    return reinterpret_cast<const StringEntry*>(element);
+}
+
+TDictionary::IntegerEntry* TDictionary::integerEntryOf(DictElement* element) {
+    static_assert(std::is_standard_layout_v<IntegerEntry> && offsetof(IntegerEntry, element) == 0,
+                  "an entry's address is its integer entry's");
+    return reinterpret_cast<IntegerEntry*>(element);
+}
+
+void TDictionary::fixKeyKind(KeyKind kind) {
+    _keyKind = kind;
+    _linkOffset = kind == KeyKindInteger ? offsetof(IntegerEntry, next)
+                                         : offsetof(StringEntry, hh) + offsetof(UT_hash_handle, next);
+}
+
+DictElement* TDictionary::nextInOrder(const DictElement* element) const {
+    return *++Iterator(const_cast<DictElement*>(element), _linkOffset);
 }
 
 // Element storage
 
-// A chunk's slots follow its header, which its alignment pads to a cache line, so that each slot of an
-// integer-keyed dictionary (exactly an entry) is one line.
+// A chunk's slots follow its header, which its alignment pads to a cache line.
 struct alignas(elementSlotAlignment) TDictionary::ElementChunk {
     ElementChunk* next;
     unsigned capacity;
     unsigned used;
 };
-
-static_assert(sizeof(DictElement) == elementSlotAlignment, "an integer entry fills one cache line");
 
 struct TDictionary::FreeSlot {
     FreeSlot* next;
@@ -245,8 +265,8 @@ struct TDictionary::FreeSlot {
 
 // A string entry's slot also holds a short key's text; a dictionary keeps one key kind for life.
 unsigned TDictionary::elementSlotSize() const {
-    return _keyKind == KeyKindInteger ? sizeof(DictElement)
-                                      : sizeof(DictElement) + DictElement::shortKeyCapacity;
+    return _keyKind == KeyKindInteger ? sizeof(IntegerEntry)
+                                      : sizeof(StringEntry) + DictElement::shortKeyCapacity;
 }
 
 void* TDictionary::takeElementSlot() {
@@ -268,7 +288,11 @@ void* TDictionary::takeElementSlot() {
 }
 
 void TDictionary::giveBackElementSlot(DictElement* element) {
-    element->~DictElement();
+    if (_keyKind == KeyKindInteger) {
+        integerEntryOf(element)->~IntegerEntry();
+    } else {
+        stringEntryOf(element)->~StringEntry();
+    }
     _freeSlots = new (static_cast<void*>(element)) FreeSlot{_freeSlots};
 }
 
@@ -284,8 +308,10 @@ void TDictionary::releaseElementStorage() {
 
 // TDictionary
 
-TDictionary::Iterator::Iterator(DictElement* element)
-    : _element(element), _next(element ? static_cast<DictElement*>(element->hh.next) : nullptr) {}
+TDictionary::Iterator::Iterator(DictElement* element, unsigned linkOffset)
+    : _element(element), _next(nullptr), _linkOffset(linkOffset) {
+    _next = nextOf(element);
+}
 
 TDictionary::TDictionary() = default;
 
@@ -331,12 +357,12 @@ int TDictionary::count() const {
     if (_integerIndex) {
         return static_cast<int>(_integerIndex->count());
     }
-    return _elements ? static_cast<int>(HASH_COUNT(_elements)) : 0;
+    return _stringTable ? static_cast<int>(HASH_COUNT(_stringTable)) : 0;
 }
 
 template <typename Test>
 TArray* TDictionary::keysWhere(int capacity, const Test& test) const {
-    if (!_elements) {
+    if (!_first) {
         return nullptr;
     }
     TArray* keys = TArray::createWithCapacity(capacity);
@@ -362,18 +388,18 @@ TArray* TDictionary::allKeysForObject(const Ref* object) const {
 }
 
 inline DictElement* TDictionary::findElement(const char* key, unsigned length, unsigned hash) const {
-    DictElement* element = nullptr;
-    HASH_FIND_BYHASHVALUE(hh, _elements, key, length, hash, element);
-    return element;
+    StringEntry* entry = nullptr;
+    HASH_FIND_BYHASHVALUE(hh, _stringTable, key, length, hash, entry);
+    return entry ? &entry->element : nullptr;
 }
 
-inline DictElement* TDictionary::findElement(int key, unsigned) const {
+inline DictElement* TDictionary::findElement(int key) const {
     return _integerIndex ? _integerIndex->elementOf(key) : nullptr;
 }
 
 Ref* TDictionary::objectForKey(const std::string& key) const {
     // The lookup first, so that the assertion's work stays off its path.
-    if (_keyKind == KeyKindString && _elements) {
+    if (_keyKind == KeyKindString && _stringTable) {
         const char* text = key.c_str();
         const unsigned length = keyLength(text);
         DictElement* element = findElement(text, length, dictionaryHash(text, length));
@@ -407,7 +433,7 @@ TString* TDictionary::valueForKey(int key) const {
 }
 
 Ref* TDictionary::randomObject() const {
-    if (_keyKind == KeyKindNone || !_elements) {
+    if (_keyKind == KeyKindNone || !_first) {
         return nullptr;
     }
     TArray* keys = allKeys();
@@ -419,10 +445,10 @@ Ref* TDictionary::randomObject() const {
 }
 
 template <typename... Key>
-void TDictionary::storeObject(Ref* object, unsigned hash, const Key&... key) {
-    DictElement* element = findElement(key..., hash);
+void TDictionary::storeObject(Ref* object, const Key&... key) {
+    DictElement* element = findElement(key...);
     if (!element) {
-        appendElement(object, key..., hash);
+        appendElement(object, key...);
         return;
     }
     if (element->_object == object) {
@@ -432,7 +458,7 @@ void TDictionary::storeObject(Ref* object, unsigned hash, const Key&... key) {
     Ref* old = element->_object;
     old->retain();
     removeObjectForElememt(element);
-    appendElement(object, key..., hash);
+    appendElement(object, key...);
     old->release();
 }
 
@@ -440,61 +466,54 @@ void TDictionary::appendElement(Ref* object, const char* key, unsigned length, u
     object->retain();
     void* slot = takeElementSlot();
     char* keyStorage =
-        length < DictElement::shortKeyCapacity ? static_cast<char*>(slot) + sizeof(DictElement) : nullptr;
-    auto* element = new (slot) DictElement(key, length, object, keyStorage);
-    linkElement(element, element->strKey(), length, hash);
-}
-
-// The same order links as uthash keeps for a string table: each entry names the entries before and after.
-void TDictionary::appendElement(Ref* object, int key, unsigned) {
-    object->retain();
-    auto* element = new (takeElementSlot()) DictElement(key, object);
-    if (!_integerIndex) {
-        _integerIndex = new IntegerKeyIndex();
-    }
-    _integerIndex->add(key, element, object);
-    element->hh.prev = _lastIntegerElement;
-    element->hh.next = nullptr;
-    if (_lastIntegerElement) {
-        _lastIntegerElement->hh.next = element;
-    } else {
-        _elements = element;
-    }
-    _lastIntegerElement = element;
-}
-
-// Removing the last entry frees the index, as uthash frees a string table's.
-void TDictionary::unlinkIntegerElement(DictElement* element) {
-    auto* before = static_cast<DictElement*>(element->hh.prev);
-    auto* after = static_cast<DictElement*>(element->hh.next);
-    if (before) {
-        before->hh.next = after;
-    } else {
-        _elements = after;
-    }
-    if (after) {
-        after->hh.prev = before;
-    } else {
-        _lastIntegerElement = before;
-    }
-    _integerIndex->remove(element->getIntKey(), element);
-    if (_integerIndex->count() == 0) {
-        delete _integerIndex;
-        _integerIndex = nullptr;
-    }
-}
-
-void TDictionary::linkElement(DictElement* element, const void* key, unsigned length, unsigned hash) {
-    HASH_ADD_KEYPTR_BYHASHVALUE(hh, _elements, key, length, hash, element);
-    UT_hash_table* table = _elements->hh.tbl;
+        length < DictElement::shortKeyCapacity ? static_cast<char*>(slot) + sizeof(StringEntry) : nullptr;
+    auto* entry = new (slot) StringEntry(key, length, object, keyStorage);
+    HASH_ADD_KEYPTR_BYHASHVALUE(hh, _stringTable, entry->element.strKey(), length, hash, entry);
+    _first = &_stringTable->element;
+    UT_hash_table* table = _stringTable->hh.tbl;
     if (table->num_items > table->num_buckets * entriesPerBucketBeforeExpansion && !table->noexpand) {
         doubleBuckets(*table);
     }
 }
 
-const DictElement* TDictionary::entryAhead(const DictElement* element) {
+void TDictionary::appendElement(Ref* object, int key) {
+    object->retain();
+    auto* entry = new (takeElementSlot()) IntegerEntry(key, object);
+    if (!_integerIndex) {
+        _integerIndex = new IntegerKeyIndex();
+    }
+    _integerIndex->add(key, &entry->element, object);
+    linkInOrder(entry);
+}
+
+void TDictionary::linkInOrder(IntegerEntry* entry) {
+    entry->previous = _lastIntegerEntry;
+    if (_lastIntegerEntry) {
+        _lastIntegerEntry->next = entry;
+    } else {
+        _first = &entry->element;
+    }
+    _lastIntegerEntry = entry;
+}
+
+void TDictionary::unlinkFromOrder(IntegerEntry* entry) {
+    auto* before = static_cast<IntegerEntry*>(entry->previous);
+    auto* after = static_cast<IntegerEntry*>(entry->next);
+    if (before) {
+        before->next = after;
+    } else {
+        _first = after ? &after->element : nullptr;
+    }
+    if (after) {
+        after->previous = before;
+    } else {
+        _lastIntegerEntry = before;
+    }
+}
+
+const DictElement* TDictionary::entryAhead(const DictElement* element) const {
     for (unsigned step = 0; step < bucketsFetchedAhead && element; ++step) {
-        element = static_cast<const DictElement*>(element->hh.next);
+        element = nextInOrder(element);
     }
     return element;
 }
@@ -511,19 +530,19 @@ void TDictionary::doubleBuckets(UT_hash_table& table) {
     if (!buckets) {
         return;
     }
-    const DictElement* ahead = entryAhead(_elements);
-    for (DictElement* element = _elements; element; element = static_cast<DictElement*>(element->hh.next)) {
+    const DictElement* ahead = entryAhead(_first);
+    for (auto* entry = _stringTable; entry; entry = static_cast<StringEntry*>(entry->hh.next)) {
         if (ahead) {
-            __builtin_prefetch(&buckets[bucketOf(ahead->hh.hashv, bucketCount)], 1);
-            ahead = static_cast<const DictElement*>(ahead->hh.next);
+            __builtin_prefetch(&buckets[bucketOf(stringEntryOf(ahead)->hh.hashv, bucketCount)], 1);
+            ahead = nextInOrder(ahead);
         }
-        UT_hash_bucket& bucket = buckets[bucketOf(element->hh.hashv, bucketCount)];
-        element->hh.hh_prev = nullptr;
-        element->hh.hh_next = bucket.hh_head;
+        UT_hash_bucket& bucket = buckets[bucketOf(entry->hh.hashv, bucketCount)];
+        entry->hh.hh_prev = nullptr;
+        entry->hh.hh_next = bucket.hh_head;
         if (bucket.hh_head) {
-            bucket.hh_head->hh_prev = &element->hh;
+            bucket.hh_head->hh_prev = &entry->hh;
         }
-        bucket.hh_head = &element->hh;
+        bucket.hh_head = &entry->hh;
         ++bucket.count;
     }
     uthash_free(table.buckets, table.num_buckets * sizeof(UT_hash_bucket));
@@ -538,7 +557,7 @@ void TDictionary::setObject(Ref* object, const std::string& key) {
         return;
     }
     if (_keyKind == KeyKindNone) {
-        _keyKind = KeyKindString;
+        fixKeyKind(KeyKindString);
     }
     ENGINE_ASSERT(_keyKind == KeyKindString, "this dictionary doesn't use string as key.");
     if (_keyKind != KeyKindString) {
@@ -546,7 +565,7 @@ void TDictionary::setObject(Ref* object, const std::string& key) {
     }
     const char* text = key.c_str();
     const unsigned length = keyLength(text);
-    storeObject(object, dictionaryHash(text, length), text, length);
+    storeObject(object, text, length, dictionaryHash(text, length));
 }
 
 void TDictionary::setObject(Ref* object, int key) {
@@ -555,13 +574,13 @@ void TDictionary::setObject(Ref* object, int key) {
         return;
     }
     if (_keyKind == KeyKindNone) {
-        _keyKind = KeyKindInteger;
+        fixKeyKind(KeyKindInteger);
     }
     ENGINE_ASSERT(_keyKind == KeyKindInteger, "this dictionary doesn't use integer as key.");
     if (_keyKind != KeyKindInteger) {
         return;
     }
-    storeObject(object, hashOf(key), key);
+    storeObject(object, key);
 }
 
 void TDictionary::setObjectUnSafe(Ref* object, const std::string& key) {
@@ -570,7 +589,9 @@ void TDictionary::setObjectUnSafe(Ref* object, const std::string& key) {
         ENGINE_ASSERT(false, "Invalid Argument!");
         return;
     }
-    _keyKind = KeyKindString;
+    if (_keyKind == KeyKindNone) {
+        fixKeyKind(KeyKindString);
+    }
     const char* text = key.c_str();
     const unsigned length = keyLength(text);
     appendElement(object, text, length, dictionaryHash(text, length));
@@ -581,8 +602,10 @@ void TDictionary::setObjectUnSafe(Ref* object, int key) {
         ENGINE_ASSERT(false, "Invalid Argument!");
         return;
     }
-    _keyKind = KeyKindInteger;
-    appendElement(object, key, hashOf(key));
+    if (_keyKind == KeyKindNone) {
+        fixKeyKind(KeyKindInteger);
+    }
+    appendElement(object, key);
 }
 
 void TDictionary::removeObjectForKey(const std::string& key) {
@@ -607,7 +630,7 @@ void TDictionary::removeObjectForKey(int key) {
     if (_keyKind != KeyKindInteger) {
         return;
     }
-    removeObjectForElememt(findElement(key, hashOf(key)));
+    removeObjectForElememt(findElement(key));
 }
 
 void TDictionary::removeObjectsForKeys(const TArray* keys) {
@@ -626,10 +649,18 @@ void TDictionary::removeObjectForElememt(DictElement* element) {
         return;
     }
     // Unlinked and deleted first: the value's destructor may reach back into this dictionary.
+    // Removing the last entry frees the index, as uthash frees a string table's.
     if (_keyKind == KeyKindInteger) {
-        unlinkIntegerElement(element);
+        _integerIndex->remove(element->_intKey, element);
+        if (_integerIndex->count() == 0) {
+            delete _integerIndex;
+            _integerIndex = nullptr;
+        }
+        unlinkFromOrder(integerEntryOf(element));
     } else {
-        HASH_DEL(_elements, element);
+        StringEntry* entry = stringEntryOf(element);
+        HASH_DEL(_stringTable, entry);
+        _first = _stringTable ? &_stringTable->element : nullptr;
     }
     Ref* object = element->_object;
     giveBackElementSlot(element);
@@ -641,16 +672,17 @@ void TDictionary::removeAllObjects() {
     // Each removal unlinks its entry from its bucket or index slot, which a large table rarely has at
     // hand: that of an entry a few places on is fetched meanwhile, found afresh from the first entry every
     // time since a destructor may have changed what follows it.
-    while (_elements) {
-        if (const DictElement* ahead = entryAhead(_elements)) {
+    while (_first) {
+        if (const DictElement* ahead = entryAhead(_first)) {
             if (_integerIndex) {
-                _integerIndex->prefetch(intKeyOf(ahead->hh.hashv));
+                _integerIndex->prefetch(ahead->_intKey);
             } else {
-                const UT_hash_table& table = *_elements->hh.tbl;
-                __builtin_prefetch(&table.buckets[bucketOf(ahead->hh.hashv, table.num_buckets)], 1);
+                const UT_hash_table& table = *_stringTable->hh.tbl;
+                __builtin_prefetch(
+                    &table.buckets[bucketOf(stringEntryOf(ahead)->hh.hashv, table.num_buckets)], 1);
             }
         }
-        removeObjectForElememt(_elements);
+        removeObjectForElememt(_first);
     }
     releaseElementStorage();
 }

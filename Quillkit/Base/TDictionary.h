@@ -4,6 +4,7 @@
 #include "Engine/Base/Ref.h"
 #include "Engine/Base/Value.h"
 
+#include <cstring>
 #include <string>
 #include <uthash.h>
 
@@ -40,16 +41,16 @@ private:
 
     // The text is copied to the key storage given (which must hold it) or, without one, to the heap.
     DictElement(const char* strKey, unsigned length, engine::Ref* object, char* keyStorage);
-    const char* strKey() const;
+    const char* strKey() const { return _strKey; }
     bool hasIntKey() const;
-    bool ownsKeyText() const;
 
-    // The handle and the value fill one cache line, all that a string lookup reads. A string key's text
-    // follows the entry in its slot, or is on the heap when longer. An integer entry is found through the
-    // dictionary's own index and uses only the handle's order links and its hash, which holds the key;
-    // the handle's key pointer then names an empty text.
-    UT_hash_handle hh;
+    // What both key kinds hold. The dictionary keeps each entry in a slot of its own, followed by the
+    // entry's order links: in a string-keyed dictionary those of its uthash handle and then a short key's
+    // text, in an integer-keyed one (which finds its entries through its own index) just the two links.
     engine::Ref* _object; // retained by the dictionary, not by the entry
+    const char* _strKey;  // an empty text for an integer entry
+    int _intKey = 0;
+    bool _ownsKeyText = false;
 };
 
 // Maps string keys or integer keys (never both: the first insertion decides) to reference-counted
@@ -60,19 +61,32 @@ public:
     // Walks the entries in insertion order. The entry the walk stands on may be removed; others may not.
     class Iterator {
     public:
-        explicit Iterator(DictElement* element);
+        // The link to the next entry lies this many bytes on from each entry.
+        Iterator(DictElement* element, unsigned linkOffset);
         DictElement* operator*() const { return _element; }
         // Inline, as a walk is mostly its steps.
         Iterator& operator++() {
             _element = _next;
-            _next = _element ? static_cast<DictElement*>(_element->hh.next) : nullptr;
+            _next = nextOf(_element);
             return *this;
         }
         bool operator==(const Iterator& other) const { return _element == other._element; }
 
     private:
+        // The link is a void pointer to the next entry, as uthash keeps it; read as bytes, whatever
+        // the entry's layout.
+        DictElement* nextOf(DictElement* element) const {
+            if (!element) {
+                return nullptr;
+            }
+            void* next;
+            std::memcpy(&next, reinterpret_cast<const char*>(element) + _linkOffset, sizeof next);
+            return static_cast<DictElement*>(next);
+        }
+
         DictElement* _element;
         DictElement* _next;
+        unsigned _linkOffset;
     };
 
     TDictionary();
@@ -121,8 +135,8 @@ public:
     TDictionary* clone() const override;
     virtual void acceptVisitor(engine::DataVisitor& visitor);
 
-    Iterator begin() const { return Iterator(_elements); }
-    Iterator end() const { return Iterator(nullptr); }
+    Iterator begin() const { return Iterator(_first, _linkOffset); }
+    Iterator end() const { return Iterator(nullptr, _linkOffset); }
 
     // Property-list conversions. The readers answer new objects the caller owns (not autoreleased).
     static TDictionary* dictionaryFromPropertyMap(const engine::ValueMap& map);
@@ -144,21 +158,31 @@ private:
     // Keys, formed as allKeys forms them, of the entries that pass the test; null when there is no entry.
     template <typename Test>
     TArray* keysWhere(int capacity, const Test& test) const;
+    // An entry with what follows it in its slot: uthash's handle, or the order links of an integer entry.
+    struct StringEntry;
+    struct IntegerEntry;
+    static StringEntry* stringEntryOf(DictElement* element);
+    static const StringEntry* stringEntryOf(const DictElement* element);
+    static IntegerEntry* integerEntryOf(DictElement* element);
+    DictElement* nextInOrder(const DictElement* element) const;
+    // The key kind is fixed: entries of its layout are walked from now on.
+    void fixKeyKind(KeyKind kind);
     DictElement* findElement(const char* key, unsigned length, unsigned hash) const;
-    DictElement* findElement(int key, unsigned hash) const;
+    DictElement* findElement(int key) const;
     // Shared by both key kinds: keep the entry when it holds this object, else re-append it at the end.
-    // The key is (text, length) or an integer, hashed once by the caller.
+    // The key is (text, length, hash), hashed once by the caller, or an integer.
     template <typename... Key>
-    void storeObject(engine::Ref* object, unsigned hash, const Key&... key);
+    void storeObject(engine::Ref* object, const Key&... key);
     // Appends a new entry whose key has already been hashed; retains the object.
     void appendElement(engine::Ref* object, const char* key, unsigned length, unsigned hash);
-    void appendElement(engine::Ref* object, int key, unsigned hash);
-    void linkElement(DictElement* element, const void* key, unsigned length, unsigned hash);
-    void unlinkIntegerElement(DictElement* element);
+    void appendElement(engine::Ref* object, int key);
+    // An integer entry's order links (uthash keeps a string entry's).
+    void linkInOrder(IntegerEntry* entry);
+    void unlinkFromOrder(IntegerEntry* entry);
     void doubleBuckets(UT_hash_table& table);
     // The entry a few places on in insertion order, whose bucket or index slot a walk over the table
     // fetches ahead; null near the end.
-    static const DictElement* entryAhead(const DictElement* element);
+    const DictElement* entryAhead(const DictElement* element) const;
 
     // Entries live in chunks owned by the dictionary rather than in one allocation each; a removed
     // entry's slot is reused by the next insertion.
@@ -169,12 +193,13 @@ private:
     void giveBackElementSlot(DictElement* element);
     void releaseElementStorage();
 
-    // The first entry in insertion order, null while there is none. Of a string-keyed dictionary it is
-    // also the uthash table's head; an integer-keyed one links its entries through the same handle's
-    // order links, finds them through its index and keeps its last entry itself.
-    DictElement* _elements = nullptr;
-    DictElement* _lastIntegerElement = nullptr;
+    // The first entry in insertion order, null while there is none; the head of the uthash table in a
+    // string-keyed dictionary.
+    DictElement* _first = nullptr;
+    StringEntry* _stringTable = nullptr; // while a string-keyed dictionary holds entries
+    IntegerEntry* _lastIntegerEntry = nullptr;
     IntegerKeyIndex* _integerIndex = nullptr; // while an integer-keyed dictionary holds entries
+    unsigned _linkOffset = 0;                 // see Iterator
     KeyKind _keyKind = KeyKindNone;
     ElementChunk* _chunks = nullptr; // newest first
     FreeSlot* _freeSlots = nullptr;  // removed entries' slots, linked through their first bytes

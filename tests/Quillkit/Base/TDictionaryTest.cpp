@@ -270,6 +270,9 @@ TEST_F(TDictionaryTest, KeysOfEveryShapeAreFoundThroughGrowthRemovalAndReuse) {
          nullptr},
         {"a stride over the whole range",
          [](int i) { return static_cast<int>(static_cast<unsigned>(i) * 7919u * 65537u); }, nullptr},
+        // Probes of the one run pass through the other wherever their first slots meet.
+        {"two dense runs far apart, interleaved",
+         [](int i) { return i % 2 == 0 ? i / 2 : 0x40000000 + i / 2; }, nullptr},
         {"four-byte texts", nullptr,
          [](int i) {
              return std::string{'k', char('a' + i / 256 % 26), char(i / 16 % 16 + 'a'), char(i % 16 + 'a')};
@@ -430,6 +433,52 @@ TEST_F(TDictionaryTest, SetObjectUnSafeAppendsWithoutLooking) {
     dictionary->setObjectUnSafe(TString::create("z"), "mixed");
     EXPECT_TRUE(capture.contains("Assert failed: Invalid Argument!"));
     EXPECT_EQ(dictionary->count(), 2);
+}
+
+TEST_F(TDictionaryTest, EntriesAppendedUnderOneKeyAreFoundNewestFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(TDictionary*, Ref*, int)> append; // without looking, under key number n
+        std::function<Ref*(TDictionary*, int)> find;
+        std::function<void(TDictionary*, int)> remove;
+    };
+    const Case cases[] = {
+        {"integer keys", [](TDictionary* d, Ref* v, int n) { d->setObjectUnSafe(v, n); },
+         [](TDictionary* d, int n) { return d->objectForKey(n); },
+         [](TDictionary* d, int n) { d->removeObjectForKey(n); }},
+        {"string keys", [](TDictionary* d, Ref* v, int n) { d->setObjectUnSafe(v, "k" + std::to_string(n)); },
+         [](TDictionary* d, int n) { return d->objectForKey("k" + std::to_string(n)); },
+         [](TDictionary* d, int n) { d->removeObjectForKey("k" + std::to_string(n)); }},
+    };
+    constexpr int shared = 7;
+    for (const Case& testCase : cases) {
+        TDictionary* dictionary = TDictionary::create();
+        // Other keys in between, enough that the table grows with the three entries in it.
+        int other = 100;
+        for (const char* text : {"x", "y", "z"}) {
+            testCase.append(dictionary, TString::create(text), shared);
+            for (int step = 0; step < 200; ++step) {
+                testCase.append(dictionary, TString::create("other"), other++);
+            }
+        }
+        EXPECT_EQ(textOf(testCase.find(dictionary, shared)), "z") << testCase.name;
+        testCase.remove(dictionary, shared);
+        EXPECT_EQ(textOf(testCase.find(dictionary, shared)), "y") << testCase.name;
+        // The oldest, removed from a walk, leaves the newer one found.
+        for (vexlo::DictElement* element : *dictionary) {
+            if (textOf(element->getObject()) == "x") {
+                dictionary->removeObjectForElememt(element);
+            }
+        }
+        EXPECT_EQ(textOf(testCase.find(dictionary, shared)), "y") << testCase.name;
+        EXPECT_EQ(dictionary->count(), 601) << testCase.name;
+        testCase.remove(dictionary, shared);
+        EXPECT_EQ(testCase.find(dictionary, shared), nullptr) << testCase.name;
+        EXPECT_EQ(dictionary->count(), 600) << testCase.name;
+        for (int key = 100; key < other; ++key) {
+            ASSERT_NE(testCase.find(dictionary, key), nullptr) << testCase.name << " key " << key;
+        }
+    }
 }
 
 TEST_F(TDictionaryTest, RandomObjectPicksThroughTheKeyList) {
