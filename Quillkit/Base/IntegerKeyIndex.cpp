@@ -1,5 +1,7 @@
 #include "Quillkit/Base/IntegerKeyIndex.h"
 
+#include "Quillkit/Base/TDictionary.h"
+
 #include <utility>
 
 namespace vexlo {
@@ -88,15 +90,20 @@ void IntegerKeyIndex::rebuild(unsigned log2SlotCount) {
     _modulus = hashing::bucketModuli[log2SlotCount];
     _log2SlotCount = log2SlotCount;
     _removedSlots = 0;
-    const bool mayHoldDuplicates = std::exchange(_mayHoldDuplicates, false);
+    if (!std::exchange(_mayHoldDuplicates, false)) {
+        // In the order of the records, mostly the order the keys came in: keys that came in order, or
+        // with a stride, then fill the new slots in order too.
+        for (unsigned number = 0; number < _records.size(); ++number) {
+            if (const DictElement* element = _records[number].element) {
+                insert(element->getIntKey(), number + firstRecord);
+            }
+        }
+        return;
+    }
     std::vector<Slot> group;
     for (unsigned index = 0; index < old.size(); ++index) {
         const Slot& slot = old[index];
         if (slot.record < firstRecord) {
-            continue;
-        }
-        if (!mayHoldDuplicates) {
-            insert(slot.key, slot.record);
             continue;
         }
         // The entries of one key, met along their old probe newest first, are placed again oldest first

@@ -118,8 +118,10 @@ int compareHashedKeys(const void* a, const void* b, unsigned length) {
 // more than its own entry.
 constexpr unsigned entriesPerBucketBeforeExpansion = 1;
 
-// How many entries ahead a walk over a large table fetches the bucket or index slot it will need.
+// How many entries ahead a walk over a large table fetches the bucket or index slot it will need, and
+// from how many entries on a table is large: a smaller one is in the cache anyway.
 constexpr unsigned bucketsFetchedAhead = 8;
+constexpr int entriesFetchedAheadFrom = 1 << 14;
 
 constexpr unsigned firstChunkCapacity = 4;
 constexpr std::size_t elementSlotAlignment = 64;
@@ -246,10 +248,6 @@ void TDictionary::fixKeyKind(KeyKind kind) {
                                          : offsetof(StringEntry, hh) + offsetof(UT_hash_handle, next);
 }
 
-DictElement* TDictionary::nextInOrder(const DictElement* element) const {
-    return *++Iterator(const_cast<DictElement*>(element), _linkOffset);
-}
-
 // Element storage
 
 // A chunk's slots follow its header, which its alignment pads to a cache line.
@@ -309,9 +307,8 @@ void TDictionary::releaseElementStorage() {
 // TDictionary
 
 TDictionary::Iterator::Iterator(DictElement* element, unsigned linkOffset)
-    : _element(element), _next(nullptr), _linkOffset(linkOffset) {
-    _next = nextOf(element);
-}
+    : _element(element), _next(element ? linkedAfter(element, linkOffset) : nullptr),
+      _linkOffset(linkOffset) {}
 
 TDictionary::TDictionary() = default;
 
@@ -672,8 +669,9 @@ void TDictionary::removeAllObjects() {
     // Each removal unlinks its entry from its bucket or index slot, which a large table rarely has at
     // hand: that of an entry a few places on is fetched meanwhile, found afresh from the first entry every
     // time since a destructor may have changed what follows it.
+    const bool fetchAhead = count() >= entriesFetchedAheadFrom;
     while (_first) {
-        if (const DictElement* ahead = entryAhead(_first)) {
+        if (const DictElement* ahead = fetchAhead ? entryAhead(_first) : nullptr) {
             if (_integerIndex) {
                 _integerIndex->prefetch(ahead->_intKey);
             } else {

@@ -73,15 +73,8 @@ public:
         bool operator==(const Iterator& other) const { return _element == other._element; }
 
     private:
-        // The link is a void pointer to the next entry, as uthash keeps it; read as bytes, whatever
-        // the entry's layout.
-        DictElement* nextOf(DictElement* element) const {
-            if (!element) {
-                return nullptr;
-            }
-            void* next;
-            std::memcpy(&next, reinterpret_cast<const char*>(element) + _linkOffset, sizeof next);
-            return static_cast<DictElement*>(next);
+        DictElement* nextOf(const DictElement* element) const {
+            return element ? linkedAfter(element, _linkOffset) : nullptr;
         }
 
         DictElement* _element;
@@ -164,7 +157,14 @@ private:
     static StringEntry* stringEntryOf(DictElement* element);
     static const StringEntry* stringEntryOf(const DictElement* element);
     static IntegerEntry* integerEntryOf(DictElement* element);
-    DictElement* nextInOrder(const DictElement* element) const;
+    // The link is a void pointer to the next entry, as uthash keeps it; read as bytes, whatever the
+    // entry's layout.
+    static DictElement* linkedAfter(const DictElement* element, unsigned linkOffset) {
+        void* next;
+        std::memcpy(&next, reinterpret_cast<const char*>(element) + linkOffset, sizeof next);
+        return static_cast<DictElement*>(next);
+    }
+    DictElement* nextInOrder(const DictElement* element) const { return linkedAfter(element, _linkOffset); }
     // The key kind is fixed: entries of its layout are walked from now on.
     void fixKeyKind(KeyKind kind);
     DictElement* findElement(const char* key, unsigned length, unsigned hash) const;
