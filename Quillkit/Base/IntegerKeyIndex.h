@@ -1,22 +1,20 @@
 #pragma once
 
 #include "Quillkit/Base/BucketModulus.h"
+#include "Quillkit/Base/TDictionary.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace engine {
-class Ref;
-}
-
 namespace vexlo {
 
-class DictElement;
-
-// Finds the entries of an integer-keyed dictionary by their key: an open-addressed table of eight-byte
-// slots, each a key and the number of its record; the records (the value and the entry) lie side by side
-// in the order they were taken. A lookup reads a slot and a record, never the entry itself: about 30 bytes
-// a key against the 40 of a chained node and its bucket.
+// The entries of an integer-keyed dictionary, and how they are found by key.
+//
+// The entries are numbered and kept in chunks (doubling in size up to a limit), so that an entry never
+// moves and its number gives its place; their values are kept again side by side, by number. The index is an
+// open-addressed table of eight-byte slots, each a key and its entry's number: a lookup reads a slot and
+// a value, never the entry, about 25 bytes a key against the 40 of a chained node and its bucket, with
+// one dependent read fewer.
 //
 // A key's first slot is the key modulo a prime, as the standard library places integers, so that keys
 // stored and looked up in order (or with any stride) read the slots in order too, and meet no collision
@@ -28,6 +26,16 @@ class DictElement;
 // newest once it goes. Owned by the dictionary; main thread only.
 class IntegerKeyIndex {
 public:
+    // An entry and its links in insertion order, which the dictionary keeps as uthash keeps a string
+    // table's: void pointers to the entries themselves.
+    struct Entry {
+        Entry(int key, engine::Ref* object) : element(key, object) {}
+
+        DictElement element;
+        void* previous = nullptr;
+        void* next = nullptr;
+    };
+
     IntegerKeyIndex();
     ~IntegerKeyIndex();
 
@@ -39,32 +47,49 @@ public:
     // The value of the newest entry with this key, or null. Inline: it is the whole of a lookup.
     engine::Ref* valueOf(int key) const {
         const unsigned slot = slotOf(key);
-        return slot == notFound ? nullptr : _records[_slots[slot].record - firstRecord].value;
+        return slot == notFound ? nullptr : _values[_slots[slot].entry - firstEntry];
     }
     // The newest entry with this key, or null.
-    DictElement* elementOf(int key) const;
+    Entry* entryOf(int key) const;
 
-    // The entry must not be in the index yet; its value must stay the same while it is.
-    void add(int key, DictElement* element, engine::Ref* value);
-    // Nothing when the entry is not in the index under this key.
-    void remove(int key, const DictElement* element);
+    // A new entry, not yet linked in order.
+    Entry* add(int key, engine::Ref* object);
+    // Destroys the entry, which must be one of these; the value is left as it is.
+    void remove(Entry* entry);
     // Fetches the key's first slot ahead of a removal or a lookup that will need it.
     void prefetch(int key) const { __builtin_prefetch(&_slots[homeOf(key)], 1); }
 
 private:
     struct Slot {
         int key;
-        unsigned record; // freeSlot, removedSlot, or the record's number plus firstRecord
+        unsigned entry; // freeSlot, removedSlot, or the entry's number plus firstEntry
     };
     static constexpr unsigned freeSlot = 0;
     static constexpr unsigned removedSlot = 1; // a slot given back, which probes pass over
-    static constexpr unsigned firstRecord = 2;
+    static constexpr unsigned firstEntry = 2;
     static constexpr unsigned notFound = ~0U;
 
-    struct Record {
-        engine::Ref* value;
-        DictElement* element; // null for a record given back
-    };
+    // The first chunks double from firstChunkSize entries up to largestChunkSize, which every later
+    // chunk holds: small enough that the allocator keeps and reuses their memory rather than mapping it
+    // afresh. Chunk c < growingChunks holds the numbers from firstChunkSize * (2^c - 1) on.
+    static constexpr unsigned firstChunkSize = 8;
+    static constexpr unsigned growingChunks = 7;
+    static constexpr unsigned largestChunkSize = firstChunkSize << growingChunks; // 1024
+    static constexpr unsigned numbersInGrowingChunks = firstChunkSize * ((1U << growingChunks) - 1);
+    static unsigned chunkOf(unsigned number) {
+        if (number < numbersInGrowingChunks) {
+            return 31 - static_cast<unsigned>(__builtin_clz(number / firstChunkSize + 1));
+        }
+        return growingChunks + (number - numbersInGrowingChunks) / largestChunkSize;
+    }
+    static unsigned firstNumberOf(unsigned chunk) {
+        return chunk < growingChunks ? firstChunkSize * ((1U << chunk) - 1)
+                                     : numbersInGrowingChunks + (chunk - growingChunks) * largestChunkSize;
+    }
+    Entry* entryAt(unsigned number) const {
+        const unsigned chunk = chunkOf(number);
+        return _chunks[chunk] + (number - firstNumberOf(chunk));
+    }
 
     static unsigned homeOf(int key, const hashing::BucketModulus& modulus) {
         return hashing::bucketOf(static_cast<std::uint32_t>(key), modulus);
@@ -105,17 +130,17 @@ private:
     unsigned homeOf(int key) const { return homeOf(key, _modulus); }
     // The slot of the newest entry with this key, or notFound.
     unsigned slotOf(int key) const {
-        unsigned slot = homeOf(key);
-        if (_slots[slot].record >= firstRecord && _slots[slot].key == key) {
+        const unsigned slot = homeOf(key);
+        if (_slots[slot].entry >= firstEntry && _slots[slot].key == key) {
             return slot;
         }
-        return _slots[slot].record == freeSlot ? notFound : probeOn(key);
+        return _slots[slot].entry == freeSlot ? notFound : probeOn(key);
     }
     // The rest of slotOf, past the first slot.
     unsigned probeOn(int key) const;
-    void insert(int key, unsigned record);
+    void insert(int key, unsigned entry);
     void rebuild(unsigned log2SlotCount);
-    unsigned takeRecord(DictElement* element, engine::Ref* value);
+    unsigned takeNumber();
 
     std::vector<Slot> _slots; // as many as the prime
     hashing::BucketModulus _modulus;
@@ -123,8 +148,9 @@ private:
     unsigned _count = 0;
     unsigned _removedSlots = 0;
     bool _mayHoldDuplicates = false;
-    std::vector<Record> _records;
-    std::vector<unsigned> _freeRecords; // numbers of records given back, for reuse
+    std::vector<Entry*> _chunks;
+    std::vector<engine::Ref*> _values;  // by number; null for a number that names no entry now
+    std::vector<unsigned> _freeNumbers; // of entries removed, for reuse
 };
 
 } // namespace vexlo

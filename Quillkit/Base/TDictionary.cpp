@@ -45,6 +45,14 @@ namespace {
 using hashing::bucketModuli;
 using hashing::bucketOf;
 
+using IntegerEntry = IntegerKeyIndex::Entry;
+
+IntegerEntry* integerEntryOf(DictElement* element) {
+    static_assert(std::is_standard_layout_v<IntegerEntry> && offsetof(IntegerEntry, element) == 0,
+                  "an entry's address is its integer entry's");
+    return reinterpret_cast<IntegerEntry*>(element);
+}
+
 std::uint64_t load64(const unsigned char* bytes) {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
@@ -217,15 +225,6 @@ struct TDictionary::StringEntry {
     UT_hash_handle hh;
 };
 
-// Linked as uthash links a string entry: each link is a void pointer to the entry itself.
-struct TDictionary::IntegerEntry {
-    IntegerEntry(int key, Ref* object) : element(key, object) {}
-
-    DictElement element;
-    void* previous = nullptr;
-    void* next = nullptr;
-};
-
 TDictionary::StringEntry* TDictionary::stringEntryOf(DictElement* element) {
     static_assert(std::is_standard_layout_v<StringEntry> && offsetof(StringEntry, element) == 0,
                   "an entry's address is its string entry's");
@@ -234,12 +233,6 @@ TDictionary::StringEntry* TDictionary::stringEntryOf(DictElement* element) {
 
 const TDictionary::StringEntry* TDictionary::stringEntryOf(const DictElement* element) {
     return reinterpret_cast<const StringEntry*>(element);
-}
-
-TDictionary::IntegerEntry* TDictionary::integerEntryOf(DictElement* element) {
-    static_assert(std::is_standard_layout_v<IntegerEntry> && offsetof(IntegerEntry, element) == 0,
-                  "an entry's address is its integer entry's");
-    return reinterpret_cast<IntegerEntry*>(element);
 }
 
 void TDictionary::fixKeyKind(KeyKind kind) {
@@ -263,8 +256,7 @@ struct TDictionary::FreeSlot {
 
 // A string entry's slot also holds a short key's text; a dictionary keeps one key kind for life.
 unsigned TDictionary::elementSlotSize() const {
-    return _keyKind == KeyKindInteger ? sizeof(IntegerEntry)
-                                      : sizeof(StringEntry) + DictElement::shortKeyCapacity;
+    return sizeof(StringEntry) + DictElement::shortKeyCapacity;
 }
 
 void* TDictionary::takeElementSlot() {
@@ -286,11 +278,7 @@ void* TDictionary::takeElementSlot() {
 }
 
 void TDictionary::giveBackElementSlot(DictElement* element) {
-    if (_keyKind == KeyKindInteger) {
-        integerEntryOf(element)->~IntegerEntry();
-    } else {
-        stringEntryOf(element)->~StringEntry();
-    }
+    stringEntryOf(element)->~StringEntry();
     _freeSlots = new (static_cast<void*>(element)) FreeSlot{_freeSlots};
 }
 
@@ -391,7 +379,8 @@ inline DictElement* TDictionary::findElement(const char* key, unsigned length, u
 }
 
 inline DictElement* TDictionary::findElement(int key) const {
-    return _integerIndex ? _integerIndex->elementOf(key) : nullptr;
+    IntegerEntry* entry = _integerIndex ? _integerIndex->entryOf(key) : nullptr;
+    return entry ? &entry->element : nullptr;
 }
 
 Ref* TDictionary::objectForKey(const std::string& key) const {
@@ -475,36 +464,36 @@ void TDictionary::appendElement(Ref* object, const char* key, unsigned length, u
 
 void TDictionary::appendElement(Ref* object, int key) {
     object->retain();
-    auto* entry = new (takeElementSlot()) IntegerEntry(key, object);
     if (!_integerIndex) {
         _integerIndex = new IntegerKeyIndex();
     }
-    _integerIndex->add(key, &entry->element, object);
-    linkInOrder(entry);
+    linkInOrder(&_integerIndex->add(key, object)->element);
 }
 
-void TDictionary::linkInOrder(IntegerEntry* entry) {
-    entry->previous = _lastIntegerEntry;
-    if (_lastIntegerEntry) {
-        _lastIntegerEntry->next = entry;
+void TDictionary::linkInOrder(DictElement* element) {
+    IntegerEntry* entry = integerEntryOf(element);
+    entry->previous = _lastIntegerElement;
+    if (_lastIntegerElement) {
+        integerEntryOf(_lastIntegerElement)->next = element;
     } else {
-        _first = &entry->element;
+        _first = element;
     }
-    _lastIntegerEntry = entry;
+    _lastIntegerElement = element;
 }
 
-void TDictionary::unlinkFromOrder(IntegerEntry* entry) {
-    auto* before = static_cast<IntegerEntry*>(entry->previous);
-    auto* after = static_cast<IntegerEntry*>(entry->next);
+void TDictionary::unlinkFromOrder(DictElement* element) {
+    IntegerEntry* entry = integerEntryOf(element);
+    auto* before = static_cast<DictElement*>(entry->previous);
+    auto* after = static_cast<DictElement*>(entry->next);
     if (before) {
-        before->next = after;
+        integerEntryOf(before)->next = after;
     } else {
-        _first = after ? &after->element : nullptr;
+        _first = after;
     }
     if (after) {
-        after->previous = before;
+        integerEntryOf(after)->previous = before;
     } else {
-        _lastIntegerEntry = before;
+        _lastIntegerElement = before;
     }
 }
 
@@ -647,20 +636,20 @@ void TDictionary::removeObjectForElememt(DictElement* element) {
     }
     // Unlinked and deleted first: the value's destructor may reach back into this dictionary.
     // Removing the last entry frees the index, as uthash frees a string table's.
+    Ref* object = element->_object;
     if (_keyKind == KeyKindInteger) {
-        _integerIndex->remove(element->_intKey, element);
+        unlinkFromOrder(element);
+        _integerIndex->remove(integerEntryOf(element));
         if (_integerIndex->count() == 0) {
             delete _integerIndex;
             _integerIndex = nullptr;
         }
-        unlinkFromOrder(integerEntryOf(element));
     } else {
         StringEntry* entry = stringEntryOf(element);
         HASH_DEL(_stringTable, entry);
         _first = _stringTable ? &_stringTable->element : nullptr;
+        giveBackElementSlot(element);
     }
-    Ref* object = element->_object;
-    giveBackElementSlot(element);
     object->release();
 }
 

@@ -151,12 +151,10 @@ private:
     // Keys, formed as allKeys forms them, of the entries that pass the test; null when there is no entry.
     template <typename Test>
     TArray* keysWhere(int capacity, const Test& test) const;
-    // An entry with what follows it in its slot: uthash's handle, or the order links of an integer entry.
+    // A string entry with its uthash handle, which follows it in its slot.
     struct StringEntry;
-    struct IntegerEntry;
     static StringEntry* stringEntryOf(DictElement* element);
     static const StringEntry* stringEntryOf(const DictElement* element);
-    static IntegerEntry* integerEntryOf(DictElement* element);
     // The link is a void pointer to the next entry, as uthash keeps it; read as bytes, whatever the
     // entry's layout.
     static DictElement* linkedAfter(const DictElement* element, unsigned linkOffset) {
@@ -177,15 +175,15 @@ private:
     void appendElement(engine::Ref* object, const char* key, unsigned length, unsigned hash);
     void appendElement(engine::Ref* object, int key);
     // An integer entry's order links (uthash keeps a string entry's).
-    void linkInOrder(IntegerEntry* entry);
-    void unlinkFromOrder(IntegerEntry* entry);
+    void linkInOrder(DictElement* element);
+    void unlinkFromOrder(DictElement* element);
     void doubleBuckets(UT_hash_table& table);
     // The entry a few places on in insertion order, whose bucket or index slot a walk over the table
     // fetches ahead; null near the end.
     const DictElement* entryAhead(const DictElement* element) const;
 
-    // Entries live in chunks owned by the dictionary rather than in one allocation each; a removed
-    // entry's slot is reused by the next insertion.
+    // String entries live in chunks owned by the dictionary rather than in one allocation each; a removed
+    // entry's slot is reused by the next insertion. (The integer index keeps integer entries.)
     struct ElementChunk;
     struct FreeSlot;
     unsigned elementSlotSize() const;
@@ -197,7 +195,7 @@ private:
     // string-keyed dictionary.
     DictElement* _first = nullptr;
     StringEntry* _stringTable = nullptr; // while a string-keyed dictionary holds entries
-    IntegerEntry* _lastIntegerEntry = nullptr;
+    DictElement* _lastIntegerElement = nullptr;
     IntegerKeyIndex* _integerIndex = nullptr; // while an integer-keyed dictionary holds entries
     unsigned _linkOffset = 0;                 // see Iterator
     KeyKind _keyKind = KeyKindNone;
