@@ -1,0 +1,123 @@
+#include "Engine/Render/ProgramBinaryCache.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Platform/DataFolder.h"
+#include "Engine/Platform/Digest.h"
+#include "Engine/Render/GLFunctions.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+constexpr GLenum PROGRAM_BINARY_LENGTH = 0x8741; // GL_PROGRAM_BINARY_LENGTH_OES
+constexpr const char* FOLDER = "programs/";
+
+std::string glText(GLenum name) {
+    const char* text = reinterpret_cast<const char*>(gl().GetString(name));
+    return text ? std::string(text) : std::string();
+}
+
+std::string keyOf(const ProgramBinaryCache::Recipe& recipe) {
+    // A driver update changes the version text, and its old binaries are then never asked for.
+    std::string material = glText(GL_VENDOR) + '\0' + glText(GL_RENDERER) + '\0' + glText(GL_VERSION) + '\0' +
+                           *recipe.vertexSource + '\0' + *recipe.fragmentSource + '\0';
+    for (const auto& [name, slot] : *recipe.attributeSlots) {
+        material += name + '=' + std::to_string(slot) + '\0';
+    }
+    return Digest::hexDigest(Digest::Algorithm::Sha256, material.data(), material.size());
+}
+
+} // namespace
+
+bool ProgramBinaryCache::isAvailable() {
+    return gl().GetProgramBinary && gl().ProgramBinary;
+}
+
+std::string ProgramBinaryCache::pathOf(const Recipe& recipe) {
+    const std::string folder = DataFolder::getCachePath();
+    const std::string key = isAvailable() && !folder.empty() ? keyOf(recipe) : std::string();
+    return key.empty() ? std::string() : folder + FOLDER + key + ".bin";
+}
+
+unsigned ProgramBinaryCache::load(const Recipe& recipe) {
+    const std::string path = pathOf(recipe);
+    if (path.empty()) {
+        return 0;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return 0;
+    }
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::uint32_t format = 0;
+    if (bytes.size() <= sizeof format) {
+        std::remove(path.c_str());
+        return 0;
+    }
+    std::memcpy(&format, bytes.data(), sizeof format);
+    GLuint program = gl().CreateProgram();
+    gl().ProgramBinary(program, format, bytes.data() + sizeof format, GLint(bytes.size() - sizeof format));
+    GLint linked = GL_FALSE;
+    gl().GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (gl().GetError() != GL_NO_ERROR || linked != GL_TRUE) {
+        gl().DeleteProgram(program);
+        std::remove(path.c_str());
+        return 0;
+    }
+    return program;
+}
+
+void ProgramBinaryCache::store(const Recipe& recipe, unsigned program) {
+    const std::string path = pathOf(recipe);
+    if (path.empty()) {
+        return;
+    }
+    GLint length = 0;
+    gl().GetProgramiv(program, PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) {
+        gl().GetError();
+        return;
+    }
+    std::uint32_t format = 0;
+    std::vector<char> bytes(sizeof format + std::size_t(length));
+    GLsizei written = 0;
+    GLenum binaryFormat = 0;
+    gl().GetProgramBinary(program, length, &written, &binaryFormat, bytes.data() + sizeof format);
+    if (gl().GetError() != GL_NO_ERROR || written <= 0) {
+        return;
+    }
+    format = binaryFormat;
+    std::memcpy(bytes.data(), &format, sizeof format);
+    bytes.resize(sizeof format + std::size_t(written));
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    if (!DataFolder::createFolderOf(folder)) {
+        return;
+    }
+    // Written whole under another name and renamed: a reader never finds half a binary, and a run that
+    // stops midway leaves only a temporary file, written again next time.
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), std::streamsize(bytes.size()));
+        if (!file.flush()) {
+            log("ShaderProgram: cannot keep the compiled program in %s", temporary.c_str());
+            file.close();
+            std::remove(temporary.c_str());
+            return;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        log("ShaderProgram: cannot keep the compiled program in %s: %s", path.c_str(), std::strerror(errno));
+        std::remove(temporary.c_str());
+    }
+}
+
+} // namespace engine
