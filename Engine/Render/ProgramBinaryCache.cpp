@@ -2,7 +2,6 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/DataFolder.h"
-#include "Engine/Platform/Digest.h"
 #include "Engine/Render/GLFunctions.h"
 
 #include <cerrno>
@@ -25,14 +24,27 @@ std::string glText(GLenum name) {
     return text ? std::string(text) : std::string();
 }
 
-std::string keyOf(const ProgramBinaryCache::Recipe& recipe) {
-    // A driver update changes the version text, and its old binaries are then never asked for.
+// What the binary was made from. It is written before the binary and compared when read, so that a file
+// name shared by two recipes (the name is a 64-bit hash) can never give a program of other sources.
+std::string materialOf(const ProgramBinaryCache::Recipe& recipe) {
+    // A driver update changes the version text, and its old binaries are then never taken.
     std::string material = glText(GL_VENDOR) + '\0' + glText(GL_RENDERER) + '\0' + glText(GL_VERSION) + '\0' +
                            *recipe.vertexSource + '\0' + *recipe.fragmentSource + '\0';
     for (const auto& [name, slot] : *recipe.attributeSlots) {
         material += name + '=' + std::to_string(slot) + '\0';
     }
-    return Digest::hexDigest(Digest::Algorithm::Sha256, material.data(), material.size());
+    return material;
+}
+
+// FNV-1a: a stable name without a cryptographic library, which the first frame would have to load.
+std::string fileNameOf(const std::string& material) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : material) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.bin", static_cast<unsigned long long>(hash));
+    return name;
 }
 
 } // namespace
@@ -43,8 +55,10 @@ bool ProgramBinaryCache::isAvailable() {
 
 std::string ProgramBinaryCache::pathOf(const Recipe& recipe) {
     const std::string folder = DataFolder::getCachePath();
-    const std::string key = isAvailable() && !folder.empty() ? keyOf(recipe) : std::string();
-    return key.empty() ? std::string() : folder + FOLDER + key + ".bin";
+    if (!isAvailable() || folder.empty()) {
+        return {};
+    }
+    return folder + FOLDER + fileNameOf(materialOf(recipe));
 }
 
 unsigned ProgramBinaryCache::load(const Recipe& recipe) {
@@ -57,14 +71,22 @@ unsigned ProgramBinaryCache::load(const Recipe& recipe) {
         return 0;
     }
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string material = materialOf(recipe);
+    std::uint32_t materialLength = 0;
     std::uint32_t format = 0;
-    if (bytes.size() <= sizeof format) {
+    const std::size_t header = sizeof materialLength + material.size() + sizeof format;
+    if (bytes.size() > sizeof materialLength) {
+        std::memcpy(&materialLength, bytes.data(), sizeof materialLength);
+    }
+    if (bytes.size() <= header || materialLength != material.size() ||
+        std::memcmp(bytes.data() + sizeof materialLength, material.data(), material.size()) != 0) {
+        // Damaged, or another recipe's under the same name: this one is written there next.
         std::remove(path.c_str());
         return 0;
     }
-    std::memcpy(&format, bytes.data(), sizeof format);
+    std::memcpy(&format, bytes.data() + header - sizeof format, sizeof format);
     GLuint program = gl().CreateProgram();
-    gl().ProgramBinary(program, format, bytes.data() + sizeof format, GLint(bytes.size() - sizeof format));
+    gl().ProgramBinary(program, format, bytes.data() + header, GLint(bytes.size() - header));
     GLint linked = GL_FALSE;
     gl().GetProgramiv(program, GL_LINK_STATUS, &linked);
     if (gl().GetError() != GL_NO_ERROR || linked != GL_TRUE) {
@@ -86,17 +108,22 @@ void ProgramBinaryCache::store(const Recipe& recipe, unsigned program) {
         gl().GetError();
         return;
     }
+    const std::string material = materialOf(recipe);
+    const auto materialLength = std::uint32_t(material.size());
     std::uint32_t format = 0;
-    std::vector<char> bytes(sizeof format + std::size_t(length));
+    const std::size_t header = sizeof materialLength + material.size() + sizeof format;
+    std::vector<char> bytes(header + std::size_t(length));
     GLsizei written = 0;
     GLenum binaryFormat = 0;
-    gl().GetProgramBinary(program, length, &written, &binaryFormat, bytes.data() + sizeof format);
+    gl().GetProgramBinary(program, length, &written, &binaryFormat, bytes.data() + header);
     if (gl().GetError() != GL_NO_ERROR || written <= 0) {
         return;
     }
     format = binaryFormat;
-    std::memcpy(bytes.data(), &format, sizeof format);
-    bytes.resize(sizeof format + std::size_t(written));
+    std::memcpy(bytes.data(), &materialLength, sizeof materialLength);
+    std::memcpy(bytes.data() + sizeof materialLength, material.data(), material.size());
+    std::memcpy(bytes.data() + header - sizeof format, &format, sizeof format);
+    bytes.resize(header + std::size_t(written));
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     if (!DataFolder::createFolderOf(folder)) {
         return;

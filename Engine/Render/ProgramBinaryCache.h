@@ -20,7 +20,8 @@ public:
     };
 
     static bool isAvailable();
-    // The file the program of the recipe is kept in; empty when no cache can be used.
+    // The file the program of the recipe is kept in, named by a hash of the recipe; empty when no cache
+    // can be used. The file holds the whole recipe before the binary, and another recipe's is never loaded.
     static std::string pathOf(const Recipe& recipe);
     // A new linked program from the kept binary, or 0 when there is none or the driver refuses it (a
     // refused file is removed, to be written again).

@@ -136,6 +136,27 @@ TEST(ProgramBinaryCacheTest, ADamagedFileIsRemovedAndTheProgramIsCompiledAndKept
     }
 }
 
+TEST(ProgramBinaryCacheTest, AFileMadeFromAnotherRecipeIsNeverLoaded) {
+    REQUIRE_PROGRAM_BINARIES();
+    CacheFolderScope scope;
+    EXPECT_THAT(drawWithNewProgram(), NearColor(EXPECTED, 1));
+    const std::string path = ProgramBinaryCache::pathOf(recipe());
+    // What a name shared with another recipe's file looks like: a valid binary, other sources before it.
+    std::string bytes = testing_support::TemporaryFolder::read(path);
+    ASSERT_GT(bytes.size(), 8u);
+    const std::size_t inSources = bytes.find("binary cache");
+    ASSERT_NE(inSources, std::string::npos);
+    bytes[inSources] = 'B';
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    EXPECT_EQ(ProgramBinaryCache::load(recipe()), 0u);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(ProgramBinaryCacheTest, ProgramsOfOtherSourcesOrSlotsAreKeptApart) {
     REQUIRE_PROGRAM_BINARIES();
     CacheFolderScope scope;
