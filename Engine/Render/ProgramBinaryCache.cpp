@@ -128,8 +128,8 @@ void ProgramBinaryCache::store(const Recipe& recipe, unsigned program) {
     if (!DataFolder::createFolderOf(folder)) {
         return;
     }
-    // Written whole under another name and renamed: a reader never finds half a binary, and a run that
-    // stops midway leaves only a temporary file, written again next time.
+    // Written whole under a name of this process and renamed: a reader never finds half a binary, and two
+    // starts that keep the same program at once do not write into one file.
     const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
