@@ -5,28 +5,36 @@
 
 namespace engine {
 
+namespace {
+
+// The library stays open with its functions until the process ends.
+struct LoadedOpenSSL {
+    std::unique_ptr<SharedLibrary> library;
+    OpenSSLFunctions functions;
+};
+
+} // namespace
+
 const OpenSSLFunctions* openssl() {
-    static const OpenSSLFunctions* const loaded = []() -> const OpenSSLFunctions* {
+    static const LoadedOpenSSL* const loaded = []() -> const LoadedOpenSSL* {
         std::string error;
-        // Kept open for the process: the functions stay valid until it ends.
-        SharedLibrary* library = SharedLibrary::open("libcrypto.so.3", &error).release();
+        std::unique_ptr<SharedLibrary> library = SharedLibrary::open("libcrypto.so.3", &error);
         if (!library) {
             log("OpenSSL: libcrypto cannot be loaded: %s", error.c_str());
             return nullptr;
         }
-        auto* functions = new OpenSSLFunctions();
+        auto* openssl = new LoadedOpenSSL{std::move(library), {}};
 #define ENGINE_OPENSSL_FIND(name)                                                                            \
-    if (!library->find(#name, functions->name)) {                                                            \
+    if (!openssl->library->find(#name, openssl->functions.name)) {                                           \
         log("OpenSSL: libcrypto lacks %s", #name);                                                           \
-        delete functions;                                                                                    \
-        delete library;                                                                                      \
+        delete openssl;                                                                                      \
         return nullptr;                                                                                      \
     }
         ENGINE_OPENSSL_FUNCTIONS(ENGINE_OPENSSL_FIND)
 #undef ENGINE_OPENSSL_FIND
-        return functions;
+        return openssl;
     }();
-    return loaded;
+    return loaded ? &loaded->functions : nullptr;
 }
 
 } // namespace engine

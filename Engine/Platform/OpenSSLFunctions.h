@@ -6,12 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <memory>
-#include <string>
-
 namespace engine {
-
-class SharedLibrary;
 
 #define ENGINE_OPENSSL_FUNCTIONS(X)                                                                          \
     X(EVP_CIPHER_CTX_free)                                                                                   \
