@@ -4,7 +4,8 @@
 // --timing line says: the milliseconds from the start of main to the first frame (the loading screen)
 // and to the first frame of the dealt table, and the peak resident set up to the first frame and over the
 // whole run. The medians over the repetitions are the figures; the goals are a first frame within 300 ms
-// and at most 100 MB.
+// and at most 100 MB. Those cases find the driver's shader cache and the game's kept programs as the user's
+// earlier runs left them; the case with empty caches is a first start on the machine.
 //
 // The last cases play 20 matches one after another in this process through LiveGame, on the offscreen GL
 // context and headless: each deals, plays up to 40 moves of the first hint (a deal of ten when there is
@@ -100,7 +101,10 @@ bool readTiming(const std::string& log, Figures& figures) {
                        &figures.firstFramePeakKilobytes) == 1;
 }
 
-void runStartup(benchmark::State& state, bool quickSaved) {
+// Where each start finds the driver's shader cache and the game's kept programs.
+enum class Caches { AsTheUserHas, EmptyEveryRun };
+
+void runStartup(benchmark::State& state, bool quickSaved, Caches caches = Caches::AsTheUserHas) {
     Workspace workspace;
     if (quickSaved && !workspace.makeQuickSave()) {
         state.SkipWithError("no quick-save could be made (no GL context?)");
@@ -113,6 +117,12 @@ void runStartup(benchmark::State& state, bool quickSaved) {
         fs::remove_all(data);
         if (quickSaved) {
             fs::copy(workspace.path("saved"), data, fs::copy_options::recursive);
+        }
+        if (caches == Caches::EmptyEveryRun) {
+            // A first start on the machine: Mesa compiles every shader and the game keeps its programs.
+            fs::remove_all(workspace.path("caches"));
+            setenv("MESA_SHADER_CACHE_DIR", workspace.path("caches/mesa").c_str(), 1);
+            setenv("QUILLKIT_CACHE_DIR", workspace.path("caches/game").c_str(), 1);
         }
         const testing_support::ProgramResult result = workspace.run(data, {"--frames", "90", "--timing"});
         if (result.status != 0 || !readTiming(result.log, figures)) {
@@ -140,7 +150,23 @@ void BM_StartupQuickSaved(benchmark::State& state) {
     runStartup(state, true);
 }
 
+void BM_StartupEmptyFolderAndCaches(benchmark::State& state) {
+    const char* mesa = std::getenv("MESA_SHADER_CACHE_DIR");
+    const char* game = std::getenv("QUILLKIT_CACHE_DIR");
+    const std::string mesaBefore = mesa ? mesa : "";
+    const std::string gameBefore = game ? game : "";
+    runStartup(state, false, Caches::EmptyEveryRun);
+    mesa ? setenv("MESA_SHADER_CACHE_DIR", mesaBefore.c_str(), 1) : unsetenv("MESA_SHADER_CACHE_DIR");
+    game ? setenv("QUILLKIT_CACHE_DIR", gameBefore.c_str(), 1) : unsetenv("QUILLKIT_CACHE_DIR");
+}
+
 BENCHMARK(BM_StartupEmptyFolder)
+    ->Iterations(1)
+    ->Repetitions(RUNS)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupEmptyFolderAndCaches)
     ->Iterations(1)
     ->Repetitions(RUNS)
     ->UseManualTime()

@@ -94,6 +94,26 @@ bool createFolders(const std::string& path) {
 
 } // namespace
 
+std::string DataFolder::getCachePath() {
+    std::string path = environmentValue("QUILLKIT_CACHE_DIR");
+    if (!path.empty()) {
+        return withTrailingSlash(path);
+    }
+    path = environmentValue("XDG_CACHE_HOME");
+    if (!path.empty() && path.front() == '/') {
+        return withTrailingSlash(path) + QUILLKIT_DATA_FOLDER_NAME "/";
+    }
+    std::string home = homeFolder();
+    if (home.empty()) {
+        return {};
+    }
+    return withTrailingSlash(home) + ".cache/" QUILLKIT_DATA_FOLDER_NAME "/";
+}
+
+bool DataFolder::createFolderOf(const std::string& path) {
+    return createFolders(path);
+}
+
 std::string DataFolder::getPath() {
     std::string path = choosePath();
     createFolders(path);

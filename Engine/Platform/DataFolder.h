@@ -15,6 +15,13 @@ public:
     // An empty path removes the override.
     static void setOverride(const std::string& path);
     static std::string getOverride();
+
+    // The folder for what can be made again but is cheaper to keep (compiled GL programs), with a
+    // trailing slash: QUILLKIT_CACHE_DIR, $XDG_CACHE_HOME/<name>/, ~/.cache/<name>/. It is not created
+    // here: a reader of a missing folder finds nothing, and createFolderOf makes it for a writer.
+    static std::string getCachePath();
+    // Creates the folders of a path that ends in a slash; false (logged) when it is not a folder then.
+    static bool createFolderOf(const std::string& path);
 };
 
 } // namespace engine

@@ -1,30 +1,36 @@
 #include "Engine/Platform/Digest.h"
 
+#include "Engine/Platform/OpenSSLFunctions.h"
+
 #include <memory>
-#include <openssl/evp.h>
 
 namespace engine {
 
 namespace {
 
+// Null also when libcrypto cannot be loaded.
 const EVP_MD* messageDigestOf(Digest::Algorithm algorithm) {
+    const OpenSSLFunctions* crypto = openssl();
+    if (!crypto) {
+        return nullptr;
+    }
     switch (algorithm) {
     case Digest::Algorithm::Md5:
-        return EVP_md5();
+        return crypto->EVP_md5();
     case Digest::Algorithm::Sha1:
-        return EVP_sha1();
+        return crypto->EVP_sha1();
     case Digest::Algorithm::Sha256:
-        return EVP_sha256();
+        return crypto->EVP_sha256();
     case Digest::Algorithm::Sha384:
-        return EVP_sha384();
+        return crypto->EVP_sha384();
     case Digest::Algorithm::Sha512:
-        return EVP_sha512();
+        return crypto->EVP_sha512();
     }
     return nullptr;
 }
 
 struct ContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    void operator()(EVP_MD_CTX* context) const { openssl()->EVP_MD_CTX_free(context); }
 };
 
 } // namespace
@@ -50,14 +56,15 @@ bool Digest::compute(Algorithm algorithm, const void* data, std::size_t length, 
     if (!messageDigest || !digest || (!data && length > 0)) {
         return false;
     }
-    std::unique_ptr<EVP_MD_CTX, ContextDeleter> context(EVP_MD_CTX_new());
+    const OpenSSLFunctions* crypto = openssl();
+    std::unique_ptr<EVP_MD_CTX, ContextDeleter> context(crypto->EVP_MD_CTX_new());
     if (!context) {
         return false;
     }
     unsigned int written = 0;
-    if (EVP_DigestInit_ex(context.get(), messageDigest, nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), data, length) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &written) != 1) {
+    if (crypto->EVP_DigestInit_ex(context.get(), messageDigest, nullptr) != 1 ||
+        crypto->EVP_DigestUpdate(context.get(), data, length) != 1 ||
+        crypto->EVP_DigestFinal_ex(context.get(), digest, &written) != 1) {
         return false;
     }
     return written == getLength(algorithm);

@@ -1,9 +1,10 @@
 #include "Engine/Platform/HttpTransfer.h"
 
+#include "Engine/Platform/SharedLibrary.h"
+
 #include <chrono>
 #include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace engine {
 
@@ -11,11 +12,60 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// libcurl and the TLS, name and compression libraries it brings come in with the first transfer: the
+// start of the program sends none.
+struct Curl {
+    std::unique_ptr<SharedLibrary> library;
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    std::string error;
+
+    bool load() {
+        library = SharedLibrary::open("libcurl.so.4", &error);
+        if (!library) {
+            return false;
+        }
+        const bool found = library->find("curl_global_init", globalInit) &&
+                           library->find("curl_easy_init", easyInit) &&
+                           library->find("curl_easy_cleanup", easyCleanup) &&
+                           library->find("curl_easy_setopt", easySetopt) &&
+                           library->find("curl_easy_perform", easyPerform) &&
+                           library->find("curl_easy_getinfo", easyGetinfo) &&
+                           library->find("curl_easy_strerror", easyStrerror) &&
+                           library->find("curl_slist_append", slistAppend) &&
+                           library->find("curl_slist_free_all", slistFreeAll);
+        if (!found) {
+            error = "libcurl lacks a function the transfers use";
+            library.reset();
+            return false;
+        }
+        globalInit(CURL_GLOBAL_DEFAULT);
+        return true;
+    }
+};
+
+// Loaded once, by the first transfer of any thread; it stays until the process ends.
+const Curl& curl() {
+    static Curl* const loaded = [] {
+        auto* functions = new Curl();
+        functions->load();
+        return functions;
+    }();
+    return *loaded;
+}
+
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curl().easyCleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl().slistFreeAll(list); }
 };
 
 struct TransferState {
@@ -53,7 +103,7 @@ int onProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, c
     const Clock::time_point now = Clock::now();
     if (!state->connected) {
         curl_off_t connectTime = 0;
-        if (curl_easy_getinfo(state->handle, CURLINFO_CONNECT_TIME_T, &connectTime) == CURLE_OK &&
+        if (curl().easyGetinfo(state->handle, CURLINFO_CONNECT_TIME_T, &connectTime) == CURLE_OK &&
             connectTime > 0) {
             // The wait for data starts once connected; the connect time-out covers what comes before.
             state->connected = true;
@@ -73,31 +123,30 @@ int onProgress(void* context, curl_off_t downloadTotal, curl_off_t downloaded, c
     return 0;
 }
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 } // namespace
 
 HttpTransfer::Result HttpTransfer::perform(const Options& options) {
     Result result;
-    initialiseCurlOnce();
-    std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
+    const Curl& api = curl();
+    if (!api.library) {
+        result.error = "no HTTP library: " + api.error;
+        return result;
+    }
+    std::unique_ptr<CURL, EasyDeleter> handle(api.easyInit());
     if (!handle) {
         result.error = "could not start a transfer";
         return result;
     }
-    CURL* curl = handle.get();
+    CURL* easy = handle.get();
     TransferState state;
     state.options = &options;
-    state.handle = curl;
+    state.handle = easy;
     state.body = &result.body;
 
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, ListDeleter> headers;
     for (const std::string& line : options.headers) {
-        curl_slist* extended = curl_slist_append(headers.get(), line.c_str());
+        curl_slist* extended = api.slistAppend(headers.get(), line.c_str());
         if (!extended) {
             result.error = "could not build the headers";
             return result;
@@ -106,40 +155,40 @@ HttpTransfer::Result HttpTransfer::perform(const Options& options) {
         headers.reset(extended);
     }
 
-    curl_easy_setopt(curl, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     options.connectTimeoutMs > 0 ? options.connectTimeoutMs : 0L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs > 0 ? options.totalTimeoutMs : 0L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
+    api.easySetopt(easy, CURLOPT_URL, options.url.c_str());
+    api.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+    api.easySetopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    api.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                   options.connectTimeoutMs > 0 ? options.connectTimeoutMs : 0L);
+    api.easySetopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs > 0 ? options.totalTimeoutMs : 0L);
+    api.easySetopt(easy, CURLOPT_WRITEFUNCTION, &writeBody);
+    api.easySetopt(easy, CURLOPT_WRITEDATA, &state);
+    api.easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    api.easySetopt(easy, CURLOPT_XFERINFODATA, &state);
     if (headers) {
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+        api.easySetopt(easy, CURLOPT_HTTPHEADER, headers.get());
     }
     if (options.post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+        api.easySetopt(easy, CURLOPT_POST, 1L);
+        api.easySetopt(easy, CURLOPT_POSTFIELDS, options.body.data());
+        api.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
     } else if (!options.body.empty()) {
         // curl sends a body only with a POST; the method line is put back to GET.
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
+        api.easySetopt(easy, CURLOPT_POSTFIELDS, options.body.data());
+        api.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+        api.easySetopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
     } else {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        api.easySetopt(easy, CURLOPT_HTTPGET, 1L);
     }
 
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = api.easyPerform(easy);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     result.statusCode = status;
     if (code == CURLE_OK) {
         result.completed = true;
@@ -156,7 +205,7 @@ HttpTransfer::Result HttpTransfer::perform(const Options& options) {
     } else if (state.tooLarge) {
         result.error = "answer longer than " + std::to_string(options.maxBodyBytes) + " bytes";
     } else {
-        result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        result.error = errorBuffer[0] ? errorBuffer : api.easyStrerror(code);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/FileUtils.h"
+#include "Engine/Platform/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,14 +15,74 @@ namespace engine {
 
 namespace {
 
+// SDL_mixer and the decoders it brings are loaded with the audio engine, which the game makes once the
+// loading screen is up, not with the program.
+#define ENGINE_MIXER_FUNCTIONS(X)                                                                            \
+    X(AllocateChannels)                                                                                      \
+    X(CloseAudio)                                                                                            \
+    X(FreeChunk)                                                                                             \
+    X(FreeMusic)                                                                                             \
+    X(GetChunk)                                                                                              \
+    X(HaltChannel)                                                                                           \
+    X(HaltMusic)                                                                                             \
+    X(Init)                                                                                                  \
+    X(LoadMUS)                                                                                               \
+    X(LoadWAV_RW)                                                                                            \
+    X(OpenAudio)                                                                                             \
+    X(Pause)                                                                                                 \
+    X(PauseMusic)                                                                                            \
+    X(PausedMusic)                                                                                           \
+    X(PlayChannel)                                                                                           \
+    X(PlayMusic)                                                                                             \
+    X(PlayingMusic)                                                                                          \
+    X(Quit)                                                                                                  \
+    X(Resume)                                                                                                \
+    X(ResumeMusic)                                                                                           \
+    X(SetPanning)                                                                                            \
+    X(Volume)
+
+struct Mixer {
+    std::unique_ptr<SharedLibrary> library;
+    std::string error;
+#define ENGINE_MIXER_DECLARE(name) decltype(&Mix_##name) name = nullptr;
+    ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_DECLARE)
+#undef ENGINE_MIXER_DECLARE
+
+    bool load() {
+        library = SharedLibrary::open("libSDL2_mixer-2.0.so.0", &error);
+        if (!library) {
+            return false;
+        }
+#define ENGINE_MIXER_FIND(name)                                                                              \
+    if (!library->find("Mix_" #name, name)) {                                                                \
+        error = "SDL_mixer lacks Mix_" #name;                                                                \
+        library.reset();                                                                                     \
+        return false;                                                                                        \
+    }
+        ENGINE_MIXER_FUNCTIONS(ENGINE_MIXER_FIND)
+#undef ENGINE_MIXER_FIND
+        return true;
+    }
+};
+
+// Loaded once and kept until the process ends, as the device may be opened again.
+const Mixer& mixer() {
+    static Mixer* const loaded = [] {
+        auto* functions = new Mixer();
+        functions->load();
+        return functions;
+    }();
+    return *loaded;
+}
+
 constexpr int kInitialChannels = 16;
 constexpr int kMostChannels = 256;
 
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { mixer().FreeChunk(chunk); }
 };
 struct MusicDeleter {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Music* music) const { mixer().FreeMusic(music); }
 };
 using ChunkHandle = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 using MusicHandle = std::unique_ptr<Mix_Music, MusicDeleter>;
@@ -44,12 +105,12 @@ struct MixerAudioEngine::Device {
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mixer().HaltChannel(-1);
+        mixer().HaltMusic();
         music.reset();
         effects.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mixer().CloseAudio();
+        mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -64,7 +125,7 @@ struct MixerAudioEngine::Device {
         }
         // The file is closed here rather than by the loader, which leaks it on some unreadable files.
         SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-        ChunkHandle chunk(source ? Mix_LoadWAV_RW(source, 0) : nullptr);
+        ChunkHandle chunk(source ? mixer().LoadWAV_RW(source, 0) : nullptr);
         if (source) {
             SDL_RWclose(source);
         }
@@ -77,12 +138,12 @@ struct MixerAudioEngine::Device {
 
     // A free channel, adding channels while there are fewer than kMostChannels; -1 when all are busy.
     int playOnFreeChannel(Mix_Chunk* chunk, bool loop) {
-        int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        int channel = mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
         int count = static_cast<int>(channelInstances.size());
         if (channel < 0 && count < kMostChannels) {
-            count = Mix_AllocateChannels(std::min(count * 2, kMostChannels));
+            count = mixer().AllocateChannels(std::min(count * 2, kMostChannels));
             channelInstances.resize(static_cast<std::size_t>(count), kInvalidInstance);
-            channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            channel = mixer().PlayChannel(-1, chunk, loop ? -1 : 0);
         }
         return channel;
     }
@@ -94,20 +155,24 @@ struct MixerAudioEngine::Device {
 };
 
 MixerAudioEngine::MixerAudioEngine() {
+    if (!mixer().library) {
+        log("AudioEngine: no audio (%s); sound stays off", mixer().error.c_str());
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("AudioEngine: no audio (%s); sound stays off", SDL_GetError());
         return;
     }
     // Without the decoders only WAV plays; the effects that need them then fail to load one by one.
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mixer().Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log("AudioEngine: no audio device (%s); sound stays off", Mix_GetError());
-        Mix_Quit();
+        mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     _device = std::make_unique<Device>();
-    int count = Mix_AllocateChannels(kInitialChannels);
+    int count = mixer().AllocateChannels(kInitialChannels);
     _device->channelInstances.assign(static_cast<std::size_t>(count), kInvalidInstance);
 }
 
@@ -130,8 +195,8 @@ void MixerAudioEngine::unloadEffect(const std::string& path) {
         return;
     }
     for (std::size_t channel = 0; channel < _device->channelInstances.size(); ++channel) {
-        if (Mix_GetChunk(static_cast<int>(channel)) == found->second.get()) {
-            Mix_HaltChannel(static_cast<int>(channel));
+        if (mixer().GetChunk(static_cast<int>(channel)) == found->second.get()) {
+            mixer().HaltChannel(static_cast<int>(channel));
             _device->channelInstances[channel] = kInvalidInstance;
         }
     }
@@ -151,11 +216,11 @@ int MixerAudioEngine::playEffect(const std::string& path, bool loop, float /*pit
         log("AudioEngine: no free channel to play %s", path.c_str());
         return kInvalidInstance;
     }
-    Mix_Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    mixer().Volume(channel, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     float clampedPan = std::clamp(pan, -1.0f, 1.0f);
     auto left = static_cast<Uint8>(255.0f * std::min(1.0f, 1.0f - clampedPan));
     auto right = static_cast<Uint8>(255.0f * std::min(1.0f, 1.0f + clampedPan));
-    Mix_SetPanning(channel, left, right);
+    mixer().SetPanning(channel, left, right);
     int instance = _nextInstance++;
     _device->channelInstances[static_cast<std::size_t>(channel)] = instance;
     return instance;
@@ -168,26 +233,26 @@ void MixerAudioEngine::stopEffect(int instance) {
     auto& instances = _device->channelInstances;
     auto found = std::find(instances.begin(), instances.end(), instance);
     if (found != instances.end()) {
-        Mix_HaltChannel(static_cast<int>(found - instances.begin()));
+        mixer().HaltChannel(static_cast<int>(found - instances.begin()));
         *found = kInvalidInstance;
     }
 }
 
 void MixerAudioEngine::pauseAllEffects() {
     if (_device) {
-        Mix_Pause(-1);
+        mixer().Pause(-1);
     }
 }
 
 void MixerAudioEngine::resumeAllEffects() {
     if (_device) {
-        Mix_Resume(-1);
+        mixer().Resume(-1);
     }
 }
 
 void MixerAudioEngine::stopAllEffects() {
     if (_device) {
-        Mix_HaltChannel(-1);
+        mixer().HaltChannel(-1);
         std::fill(_device->channelInstances.begin(), _device->channelInstances.end(), kInvalidInstance);
     }
 }
@@ -201,12 +266,12 @@ bool MixerAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     if (file.empty()) {
         return false;
     }
-    MusicHandle music(Mix_LoadMUS(file.c_str()));
+    MusicHandle music(mixer().LoadMUS(file.c_str()));
     if (!music) {
         log("AudioEngine: cannot load the music %s: %s", path.c_str(), Mix_GetError());
         return false;
     }
-    if (Mix_PlayMusic(music.get(), loop ? -1 : 1) != 0) {
+    if (mixer().PlayMusic(music.get(), loop ? -1 : 1) != 0) {
         log("AudioEngine: cannot play the music %s: %s", path.c_str(), Mix_GetError());
         return false;
     }
@@ -216,25 +281,25 @@ bool MixerAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
 
 void MixerAudioEngine::stopBackgroundMusic() {
     if (_device) {
-        Mix_HaltMusic();
+        mixer().HaltMusic();
         _device->music.reset();
     }
 }
 
 void MixerAudioEngine::pauseBackgroundMusic() {
     if (_device) {
-        Mix_PauseMusic();
+        mixer().PauseMusic();
     }
 }
 
 void MixerAudioEngine::resumeBackgroundMusic() {
     if (_device) {
-        Mix_ResumeMusic();
+        mixer().ResumeMusic();
     }
 }
 
 bool MixerAudioEngine::isBackgroundMusicPlaying() const {
-    return _device && _device->music && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return _device && _device->music && mixer().PlayingMusic() && !mixer().PausedMusic();
 }
 
 } // namespace engine

@@ -30,6 +30,22 @@ bool GLFunctions::load() {
     if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
         ClipControl = reinterpret_cast<decltype(ClipControl)>(SDL_GL_GetProcAddress("glClipControlEXT"));
     }
+    const GLenum programBinaryFormatCount = 0x87FE; // GL_NUM_PROGRAM_BINARY_FORMATS_OES
+    GLint binaryFormats = 0;
+    if (extensions && std::strstr(extensions, "GL_OES_get_program_binary")) {
+        GetIntegerv(programBinaryFormatCount, &binaryFormats);
+        GetError();
+    }
+    if (binaryFormats > 0) {
+        GetProgramBinary =
+            reinterpret_cast<decltype(GetProgramBinary)>(SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
+        ProgramBinary =
+            reinterpret_cast<decltype(ProgramBinary)>(SDL_GL_GetProcAddress("glProgramBinaryOES"));
+        if (!GetProgramBinary || !ProgramBinary) {
+            GetProgramBinary = nullptr;
+            ProgramBinary = nullptr;
+        }
+    }
     loadedFunctions() = *this;
     return true;
 }

@@ -86,6 +86,11 @@ struct GLFunctions {
 
     // GL_EXT_clip_control's, null where the context lacks it.
     void(GL_APIENTRY* ClipControl)(GLenum origin, GLenum depth) = nullptr;
+    // GL_OES_get_program_binary's, null where the context lacks it or offers no binary format.
+    void(GL_APIENTRY* GetProgramBinary)(GLuint program, GLsizei bufferSize, GLsizei* length, GLenum* format,
+                                        void* binary) = nullptr;
+    void(GL_APIENTRY* ProgramBinary)(GLuint program, GLenum format, const void* binary,
+                                     GLint length) = nullptr;
 
     // Loads every entry point from the current context; false (with a log line naming the first missing
     // one) when any is absent.

@@ -1,6 +1,7 @@
 #include "Engine/Render/Image.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/SharedLibrary.h"
 #include "Engine/Render/PngDecoder.h"
 #include "Engine/Render/PremultipliedAlpha.h"
 
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 
 namespace engine {
 
@@ -22,14 +22,40 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-void initImageLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+// SDL_image decodes only what the engine's own PNG decoder does not (JPEG): it and its codecs are loaded
+// with the first such picture, not with the program.
+struct ImageLibrary {
+    std::unique_ptr<SharedLibrary> library;
+    decltype(&IMG_Init) init = nullptr;
+    decltype(&IMG_isPNG) isPNG = nullptr;
+    decltype(&IMG_isJPG) isJPG = nullptr;
+    decltype(&IMG_LoadTyped_RW) loadTyped = nullptr;
+    decltype(&IMG_SavePNG) savePNG = nullptr;
+};
+
+// Loaded and initialised once, kept until the process ends; null when it cannot be loaded (logged).
+const ImageLibrary* imageLibrary() {
+    static const ImageLibrary* const loaded = []() -> const ImageLibrary* {
+        auto* image = new ImageLibrary();
+        std::string error;
+        image->library = SharedLibrary::open("libSDL2_image-2.0.so.0", &error);
+        if (!image->library || !image->library->find("IMG_Init", image->init) ||
+            !image->library->find("IMG_isPNG", image->isPNG) ||
+            !image->library->find("IMG_isJPG", image->isJPG) ||
+            !image->library->find("IMG_LoadTyped_RW", image->loadTyped) ||
+            !image->library->find("IMG_SavePNG", image->savePNG)) {
+            log("Image: the image decoders could not be loaded: %s",
+                error.empty() ? "a function is missing" : error.c_str());
+            delete image;
+            return nullptr;
+        }
         int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
-        if ((IMG_Init(wanted) & wanted) != wanted) {
+        if ((image->init(wanted) & wanted) != wanted) {
             log("Image: the image decoders could not all be loaded: %s", IMG_GetError());
         }
-    });
+        return image;
+    }();
+    return loaded;
 }
 
 bool sizeAllowed(std::uint32_t width, std::uint32_t height) {
@@ -139,20 +165,23 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length, con
         _premultipliedAlpha = options.premultiplyAlpha;
         return true;
     }
-    initImageLibrary();
+    const ImageLibrary* library = imageLibrary();
+    if (!library) {
+        return false;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
     if (!stream) {
         log("Image: cannot read image data: %s", SDL_GetError());
         return false;
     }
     // Only the two formats the game ships: the decoders of the others are not needed and not trusted.
-    const char* type = IMG_isPNG(stream) ? "PNG" : IMG_isJPG(stream) ? "JPG" : nullptr;
+    const char* type = library->isPNG(stream) ? "PNG" : library->isJPG(stream) ? "JPG" : nullptr;
     if (!type) {
         SDL_RWclose(stream);
         log("Image: image data is neither PNG nor JPEG");
         return false;
     }
-    SurfacePtr decoded(IMG_LoadTyped_RW(stream, 1, type));
+    SurfacePtr decoded(library->loadTyped(stream, 1, type));
     if (!decoded) {
         log("Image: cannot decode image data: %s", IMG_GetError());
         return false;
@@ -287,7 +316,10 @@ bool Image::saveToFile(const std::string& path) const {
         log("Image: an empty image cannot be saved to %s", path.c_str());
         return false;
     }
-    initImageLibrary();
+    const ImageLibrary* library = imageLibrary();
+    if (!library) {
+        return false;
+    }
     // SDL only reads the pixels here, so handing it a non-const pointer to our buffer is safe.
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(_pixels.data()), _width,
                                                           _height, 32, _width * BYTES_PER_PIXEL,
@@ -296,7 +328,7 @@ bool Image::saveToFile(const std::string& path) const {
         log("Image: cannot prepare %s for saving: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    if (library->savePNG(surface.get(), path.c_str()) != 0) {
         log("Image: cannot save %s: %s", path.c_str(), IMG_GetError());
         return false;
     }

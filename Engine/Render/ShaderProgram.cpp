@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Render/GLFunctions.h"
+#include "Engine/Render/ProgramBinaryCache.h"
 #include "Engine/Render/Renderer.h"
 
 #include <algorithm>
@@ -142,29 +143,14 @@ void ShaderProgram::releaseProgram() {
     }
 }
 
-bool ShaderProgram::compileAndLink(unsigned contextGeneration) {
-    if (_programName != 0 && _contextGeneration == contextGeneration) {
-        return true;
-    }
-    _programName = 0;
-    _projectionUploaded = false;
-    _samplerUploaded = false;
-    for (auto& uniform : _uniforms) {
-        uniform.located = false;
-        uniform.uploaded = false;
-    }
-    if (_failed && _contextGeneration == contextGeneration) {
-        return false;
-    }
-    _contextGeneration = contextGeneration;
-    _failed = true;
+unsigned ShaderProgram::compileAndLinkSources() const {
     GLuint vertexShader = compileShader(GL_VERTEX_SHADER, _vertexSource);
     GLuint fragmentShader = vertexShader ? compileShader(GL_FRAGMENT_SHADER, _fragmentSource) : 0;
     if (!vertexShader || !fragmentShader) {
         if (vertexShader) {
             gl().DeleteShader(vertexShader);
         }
-        return false;
+        return 0;
     }
     GLuint program = gl().CreateProgram();
     gl().AttachShader(program, vertexShader);
@@ -182,7 +168,35 @@ bool ShaderProgram::compileAndLink(unsigned contextGeneration) {
         gl().GetProgramInfoLog(program, sizeof(message) - 1, nullptr, message);
         log("ShaderProgram: the program does not link: %s", message);
         gl().DeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+bool ShaderProgram::compileAndLink(unsigned contextGeneration) {
+    if (_programName != 0 && _contextGeneration == contextGeneration) {
+        return true;
+    }
+    _programName = 0;
+    _projectionUploaded = false;
+    _samplerUploaded = false;
+    for (auto& uniform : _uniforms) {
+        uniform.located = false;
+        uniform.uploaded = false;
+    }
+    if (_failed && _contextGeneration == contextGeneration) {
         return false;
+    }
+    _contextGeneration = contextGeneration;
+    _failed = true;
+    const ProgramBinaryCache::Recipe recipe{&_vertexSource, &_fragmentSource, &_attributeSlots};
+    GLuint program = ProgramBinaryCache::load(recipe);
+    if (program == 0) {
+        program = compileAndLinkSources();
+        if (program == 0) {
+            return false;
+        }
+        ProgramBinaryCache::store(recipe, program);
     }
     _programName = program;
     _failed = false;

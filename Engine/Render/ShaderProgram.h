@@ -79,6 +79,8 @@ private:
 
     void store(int location, UniformType type, const float* values, int count, int componentsEach);
     bool compileAndLink(unsigned contextGeneration);
+    // A new linked program from the sources, or 0 (logged).
+    unsigned compileAndLinkSources() const;
     void releaseProgram();
 
     std::string _vertexSource;

@@ -1,6 +1,7 @@
 #include "Engine/Render/TextRenderer.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Platform/SharedLibrary.h"
 #include "Engine/Render/FontAliases.h"
 
 #include <SDL.h>
@@ -18,8 +19,53 @@ namespace engine {
 
 namespace {
 
+// SDL_ttf and FreeType are loaded with the first text, which the loading screen does not show, not with
+// the program.
+#define ENGINE_TTF_FUNCTIONS(X)                                                                              \
+    X(CloseFont)                                                                                             \
+    X(FontLineSkip)                                                                                          \
+    X(Init)                                                                                                  \
+    X(OpenFont)                                                                                              \
+    X(RenderUTF8_Blended)                                                                                    \
+    X(SizeUTF8)                                                                                              \
+    X(WasInit)
+
+struct FontLibrary {
+    std::unique_ptr<SharedLibrary> library;
+    std::string error;
+#define ENGINE_TTF_DECLARE(name) decltype(&TTF_##name) name = nullptr;
+    ENGINE_TTF_FUNCTIONS(ENGINE_TTF_DECLARE)
+#undef ENGINE_TTF_DECLARE
+
+    bool load() {
+        library = SharedLibrary::open("libSDL2_ttf-2.0.so.0", &error);
+        if (!library) {
+            return false;
+        }
+#define ENGINE_TTF_FIND(name)                                                                                \
+    if (!library->find("TTF_" #name, name)) {                                                                \
+        error = "SDL_ttf lacks TTF_" #name;                                                                  \
+        library.reset();                                                                                     \
+        return false;                                                                                        \
+    }
+        ENGINE_TTF_FUNCTIONS(ENGINE_TTF_FIND)
+#undef ENGINE_TTF_FIND
+        return true;
+    }
+};
+
+// Loaded once, kept until the process ends.
+const FontLibrary& fonts() {
+    static FontLibrary* const loaded = [] {
+        auto* library = new FontLibrary();
+        library->load();
+        return library;
+    }();
+    return *loaded;
+}
+
 struct FontDeleter {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const { fonts().CloseFont(font); }
 };
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -40,7 +86,11 @@ bool initFontLibrary() {
     static bool ready = false;
     static std::once_flag once;
     std::call_once(once, [] {
-        ready = TTF_WasInit() || TTF_Init() == 0;
+        if (!fonts().library) {
+            log("TextRenderer: the font library cannot start: %s", fonts().error.c_str());
+            return;
+        }
+        ready = fonts().WasInit() || fonts().Init() == 0;
         if (!ready) {
             log("TextRenderer: the font library cannot start: %s", TTF_GetError());
         }
@@ -67,7 +117,7 @@ TTF_Font* openFont(const std::string& fontName, float fontSize) {
     if (found != cache.end()) {
         return found->second.get();
     }
-    FontPtr font(TTF_OpenFont(path.c_str(), size));
+    FontPtr font(fonts().OpenFont(path.c_str(), size));
     if (!font) {
         log("TextRenderer: cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
@@ -86,7 +136,7 @@ int widthOf(TTF_Font* font, const std::string& text) {
     }
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+    if (fonts().SizeUTF8(font, text.c_str(), &width, &height) != 0) {
         return 0;
     }
     return width;
@@ -188,7 +238,7 @@ bool makeLayout(const TextRenderer::Request& request, Layout& layout) {
     int boxHeight =
         request.dimensions.height > 0 ? static_cast<int>(std::ceil(request.dimensions.height)) : 0;
     layout.lines = layoutLines(layout.font, text, boxWidth);
-    layout.lineHeight = TTF_FontLineSkip(layout.font);
+    layout.lineHeight = fonts().FontLineSkip(layout.font);
     int widest = 0;
     for (const auto& line : layout.lines) {
         layout.lineWidths.push_back(widthOf(layout.font, line));
@@ -232,7 +282,7 @@ bool TextRenderer::render(const Request& request, Bitmap& bitmap) {
         } else if (request.hAlignment == TextHAlignment::RIGHT) {
             left = layout.width - layout.lineWidths[i];
         }
-        SurfacePtr rendered(TTF_RenderUTF8_Blended(layout.font, line.c_str(), white));
+        SurfacePtr rendered(fonts().RenderUTF8_Blended(layout.font, line.c_str(), white));
         if (!rendered) {
             continue;
         }
@@ -277,7 +327,7 @@ Size TextRenderer::measure(const Request& request) {
 
 float TextRenderer::getLineHeight(const std::string& fontName, float fontSize) {
     TTF_Font* font = openFont(fontName, fontSize);
-    return font ? float(TTF_FontLineSkip(font)) : 0.0f;
+    return font ? float(fonts().FontLineSkip(font)) : 0.0f;
 }
 
 void TextRenderer::purgeFontCache() {

@@ -2,18 +2,17 @@
 
 #include <climits>
 #include <memory>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/Bridge/JavaClassRegistry.h"
+#include "Engine/Platform/OpenSSLFunctions.h"
 
 namespace host {
 
 namespace {
 
 struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_CIPHER_CTX* context) const { engine::openssl()->EVP_CIPHER_CTX_free(context); }
 };
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
@@ -24,19 +23,23 @@ std::optional<CryptoUtil::Bytes> runCipher(Direction direction, const CryptoUtil
         input.size() > static_cast<std::size_t>(INT_MAX - 2 * EVP_MAX_BLOCK_LENGTH)) {
         return std::nullopt;
     }
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), vector.data(),
-                                      static_cast<int>(direction)) != 1) {
+    const engine::OpenSSLFunctions* crypto = engine::openssl();
+    if (!crypto) {
+        return std::nullopt;
+    }
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(crypto->EVP_CIPHER_CTX_new());
+    if (!context || crypto->EVP_CipherInit_ex(context.get(), crypto->EVP_aes_256_cbc(), nullptr, key.data(),
+                                              vector.data(), static_cast<int>(direction)) != 1) {
         return std::nullopt;
     }
     CryptoUtil::Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
-                         static_cast<int>(input.size())) != 1) {
+    if (crypto->EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                                 static_cast<int>(input.size())) != 1) {
         return std::nullopt;
     }
     int finalWritten = 0;
-    if (EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
+    if (crypto->EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
         return std::nullopt;
     }
     output.resize(static_cast<std::size_t>(written + finalWritten));
@@ -56,7 +59,8 @@ std::optional<CryptoUtil::Bytes> CryptoUtil::generateRandomIV(int length) {
         return std::nullopt;
     }
     Bytes bytes(static_cast<std::size_t>(length));
-    if (length > 0 && RAND_bytes(bytes.data(), length) != 1) {
+    const engine::OpenSSLFunctions* crypto = length > 0 ? engine::openssl() : nullptr;
+    if (length > 0 && (!crypto || crypto->RAND_bytes(bytes.data(), length) != 1)) {
         engine::log("CryptoUtil: the random source failed");
         return std::nullopt;
     }

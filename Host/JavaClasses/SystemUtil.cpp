@@ -11,7 +11,6 @@
 #include <ifaddrs.h>
 #include <mutex>
 #include <net/if.h>
-#include <openssl/rand.h>
 #include <random>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/Bridge/JavaClassRegistry.h"
 #include "Engine/Platform/DataFolder.h"
+#include "Engine/Platform/OpenSSLFunctions.h"
 
 namespace host {
 
@@ -52,7 +52,8 @@ bool isDeviceId(const std::string& text) {
 
 std::string makeDeviceId() {
     unsigned char bytes[kDeviceIdLength / 2];
-    if (RAND_bytes(bytes, sizeof(bytes)) != 1) {
+    const engine::OpenSSLFunctions* crypto = engine::openssl();
+    if (!crypto || crypto->RAND_bytes(bytes, sizeof(bytes)) != 1) {
         // The id only tells devices apart; the system's entropy source does that as well.
         std::random_device source;
         for (unsigned char& byte : bytes) {

@@ -18,11 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -137,6 +142,74 @@ TEST_F(PlayEndToEndTest, StylesAndTheTimeSwitchChosenInTheDialogsHoldAfterAResta
     EXPECT_EQ(lightPixels(image, 200, 535, 5, 40), 0);
     // The score label still is.
     EXPECT_GT(lightPixels(image, 10, 160, 5, 40), 50);
+}
+
+// Sets environment variables for the programs a test starts, and puts the old values back.
+class EnvironmentScope {
+public:
+    void set(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentScope() {
+        for (auto entry = _saved.rbegin(); entry != _saved.rend(); ++entry) {
+            if (entry->second) {
+                setenv(entry->first.c_str(), entry->second->c_str(), 1);
+            } else {
+                unsetenv(entry->first.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+};
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream input(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << input.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(PlayEndToEndTest, ProgramsKeptByOneStartDrawTheNextOnesFramesExactlyAsCompiledOnes) {
+    REQUIRE_GL_CONTEXT();
+    // Mesa offers program binaries only with its own shader cache, here in a folder of the test's.
+    EnvironmentScope environment;
+    environment.set("MESA_SHADER_CACHE_DISABLE", "false");
+    environment.set("MESA_SHADER_CACHE_DIR", path("mesa-cache"));
+    environment.set("QUILLKIT_CACHE_DIR", path("cache"));
+    auto shotOfSeededStart = [this](const std::string& name) {
+        std::filesystem::remove_all(path("data"));
+        const testing_support::ProgramResult result =
+            run({"--frames", "40", "--seed", "3", "--screenshot", path(name)});
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_EQ(result.status, 0) << result.log;
+        EXPECT_EQ(result.log.find("ShaderProgram:"), std::string::npos) << result.log;
+        return fileBytes(path(name));
+    };
+    auto keptPrograms = [this] {
+        std::vector<std::string> kept;
+        if (std::filesystem::exists(path("cache/programs"))) {
+            for (const auto& entry : std::filesystem::directory_iterator(path("cache/programs"))) {
+                kept.push_back(entry.path().filename().string() + ":" + fileBytes(entry.path().string()));
+            }
+        }
+        std::sort(kept.begin(), kept.end());
+        return kept;
+    };
+    const std::string compiled = shotOfSeededStart("compiled.png");
+    ASSERT_FALSE(compiled.empty());
+    const std::vector<std::string> kept = keptPrograms();
+    if (kept.empty()) {
+        GTEST_SKIP() << "the driver offers no program binary format";
+    }
+    EXPECT_GE(kept.size(), 2u) << "the textured and the solid program at least";
+    EXPECT_EQ(shotOfSeededStart("loaded.png"), compiled);
+    EXPECT_EQ(keptPrograms(), kept) << "found and used, not written again";
+    environment.set("MESA_SHADER_CACHE_DISABLE", "true");
+    EXPECT_EQ(shotOfSeededStart("without.png"), compiled);
 }
 
 TEST_F(PlayEndToEndTest, ASeedDealsTheSameTableAgainAndAnotherSeedAnotherTable) {
