@@ -88,8 +88,22 @@ ProgramBinaryCache::Recipe recipe() {
     return ProgramBinaryCache::Recipe{&vertex, &FRAGMENT, &SLOTS};
 }
 
+// Mesa offers program binaries only with its shader cache on, which the test runs switch off for
+// everyone. A process whose context is not made yet (each test, as CTest runs them) turns it on for
+// itself, in a folder of its own, so that no run reads what another left.
+void enableDriverCacheBeforeTheContext() {
+    static testing_support::TemporaryFolder driverCache{"program-cache-test-driver"};
+    static const bool once = [] {
+        setenv("MESA_SHADER_CACHE_DISABLE", "false", 1);
+        setenv("MESA_SHADER_CACHE_DIR", driverCache.path().c_str(), 1);
+        return true;
+    }();
+    (void)once;
+}
+
 #define REQUIRE_PROGRAM_BINARIES()                                                                           \
     do {                                                                                                     \
+        enableDriverCacheBeforeTheContext();                                                                 \
         REQUIRE_GL_CONTEXT();                                                                                \
         if (!ProgramBinaryCache::isAvailable()) {                                                            \
             GTEST_SKIP() << "the context offers no program binary format (Mesa's shader cache is off)";      \
