@@ -51,14 +51,8 @@ struct Curl {
     }
 };
 
-// Loaded once, by the first transfer of any thread; it stays until the process ends.
 const Curl& curl() {
-    static Curl* const loaded = [] {
-        auto* functions = new Curl();
-        functions->load();
-        return functions;
-    }();
-    return *loaded;
+    return loadedOnce<Curl>();
 }
 
 struct EasyDeleter {

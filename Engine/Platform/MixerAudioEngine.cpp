@@ -65,14 +65,8 @@ struct Mixer {
     }
 };
 
-// Loaded once and kept until the process ends, as the device may be opened again.
 const Mixer& mixer() {
-    static Mixer* const loaded = [] {
-        auto* functions = new Mixer();
-        functions->load();
-        return functions;
-    }();
-    return *loaded;
+    return loadedOnce<Mixer>();
 }
 
 constexpr int kInitialChannels = 16;

@@ -30,4 +30,17 @@ private:
     void* _handle;
 };
 
+// A library's functions, loaded by the first caller on any thread and kept until the process ends: the
+// library's own state (an open audio device, a global init) may outlive any one user. Functions has a
+// load() that fills them and, when it fails, leaves them empty with the reason in its error.
+template <typename Functions>
+const Functions& loadedOnce() {
+    static const Functions* const loaded = [] {
+        auto* functions = new Functions();
+        functions->load();
+        return functions;
+    }();
+    return *loaded;
+}
+
 } // namespace engine

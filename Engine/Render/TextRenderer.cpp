@@ -54,14 +54,8 @@ struct FontLibrary {
     }
 };
 
-// Loaded once, kept until the process ends.
 const FontLibrary& fonts() {
-    static FontLibrary* const loaded = [] {
-        auto* library = new FontLibrary();
-        library->load();
-        return library;
-    }();
-    return *loaded;
+    return loadedOnce<FontLibrary>();
 }
 
 struct FontDeleter {

@@ -112,6 +112,15 @@ void enableDriverCacheBeforeTheContext() {
 
 const Color4B EXPECTED(64, 191, 128, 255);
 
+bool overwrite(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
 TEST(ProgramBinaryCacheTest, ALinkedProgramIsKeptAndTheNextOneLoadsItWithTheSamePixels) {
     REQUIRE_PROGRAM_BINARIES();
     CacheFolderScope scope;
@@ -137,12 +146,7 @@ TEST(ProgramBinaryCacheTest, ADamagedFileIsRemovedAndTheProgramIsCompiledAndKept
         CacheFolderScope scope;
         const std::string path = ProgramBinaryCache::pathOf(recipe());
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        {
-            std::FILE* file = std::fopen(path.c_str(), "wb");
-            ASSERT_NE(file, nullptr);
-            std::fwrite(bytes.data(), 1, bytes.size(), file);
-            std::fclose(file);
-        }
+        ASSERT_TRUE(overwrite(path, bytes));
         EXPECT_EQ(ProgramBinaryCache::load(recipe()), 0u);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_THAT(drawWithNewProgram(), NearColor(EXPECTED, 1));
@@ -161,12 +165,7 @@ TEST(ProgramBinaryCacheTest, AFileMadeFromAnotherRecipeIsNeverLoaded) {
     const std::size_t inSources = bytes.find("binary cache");
     ASSERT_NE(inSources, std::string::npos);
     bytes[inSources] = 'B';
-    {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
+    ASSERT_TRUE(overwrite(path, bytes));
     EXPECT_EQ(ProgramBinaryCache::load(recipe()), 0u);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
