@@ -46,14 +46,7 @@ public:
 
     // The value of the newest entry with this key, or null. Inline: it is the whole of a lookup.
     engine::Ref* valueOf(int key) const {
-        const Slot& first = _slots[homeOf(key)];
-        if (first.key == key && first.entry >= firstEntry) {
-            return _values[first.entry - firstEntry];
-        }
-        if (first.entry == freeSlot) {
-            return nullptr;
-        }
-        const unsigned slot = probeOn(key);
+        const unsigned slot = slotOf(key);
         return slot == notFound ? nullptr : _values[_slots[slot].entry - firstEntry];
     }
     // The newest entry with this key, or null.
